@@ -1,0 +1,22 @@
+# dizava_library(NAME FOLDERS folder... [PUBLIC library...] [PRIVATE library...])
+# A static library of the .cpp files directly inside the folders, but for main.cpp.
+function(dizava_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FOLDERS;PUBLIC;PRIVATE")
+    list(TRANSFORM arg_FOLDERS APPEND /*.cpp)
+    file(GLOB sources CONFIGURE_DEPENDS ${arg_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# dizava_tests(FOLDER library...)
+# The program test-FOLDER, made of the .cpp files under tests/FOLDER.
+function(dizava_tests folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(test-${folder} ${sources})
+    target_link_libraries(test-${folder} PRIVATE ${ARGN} test_basics GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(test-${folder} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()

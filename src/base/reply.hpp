@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace dizava {
+
+template <class T>
+class Promise;
+
+namespace detail {
+struct Nothing {};
+
+template <class T>
+struct ReplyState {
+    std::atomic<bool> claimed, ready;
+    std::optional<std::conditional_t<std::is_void_v<T>, Nothing, T>> value;
+    std::exception_ptr error;
+};
+}  // namespace detail
+
+/// The answer to a request, which may come from any thread. A sequence gets it with `co_await`, on the main
+/// thread; a failure is thrown there. Dropping a reply does not cancel its request.
+template <class T = void>
+class Reply {
+public:
+    bool IsReady() const { return state_->ready.load(std::memory_order_acquire); }
+
+    /// Blocks until the answer is there, then gives it or throws its failure.
+    T Get() const {
+        state_->ready.wait(false, std::memory_order_acquire);
+        if (state_->error) std::rethrow_exception(state_->error);
+        if constexpr (!std::is_void_v<T>) return *state_->value;
+    }
+
+private:
+    friend class Promise<T>;
+    explicit Reply(std::shared_ptr<detail::ReplyState<T>> state) : state_(std::move(state)) {}
+
+    std::shared_ptr<detail::ReplyState<T>> state_;
+};
+
+/// The answering end of a Reply. Copies share one answer, and the first one given holds.
+template <class T = void>
+class Promise {
+public:
+    Reply<T> GetReply() const { return Reply<T>(state_); }
+
+    template <class... Value>
+    void Resolve(Value&&... value) const {
+        if (state_->claimed.exchange(true)) return;
+        state_->value.emplace(std::forward<Value>(value)...);
+        Publish();
+    }
+
+    void Reject(std::exception_ptr error) const {
+        if (state_->claimed.exchange(true)) return;
+        state_->error = std::move(error);
+        Publish();
+    }
+
+    template <class Error>
+        requires std::is_base_of_v<std::exception, Error>
+    void Reject(const Error& error) const {
+        Reject(std::make_exception_ptr(error));
+    }
+
+private:
+    void Publish() const {
+        state_->ready.store(true, std::memory_order_release);
+        state_->ready.notify_all();
+    }
+
+    std::shared_ptr<detail::ReplyState<T>> state_ = std::make_shared<detail::ReplyState<T>>();
+};
+
+}  // namespace dizava
