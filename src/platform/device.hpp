@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace dizava {
+
+/// The machine that the game runs on.
+class Device {
+public:
+    virtual ~Device() = default;
+
+    /// The same for every run on one data folder.
+    virtual std::string UniqueIdentifier() const = 0;
+    /// A two-letter code such as "tr".
+    virtual std::string SystemLanguage() const = 0;
+    /// Kept across runs.
+    virtual std::string DataFolder() const = 0;
+    /// May be emptied between runs.
+    virtual std::string CacheFolder() const = 0;
+    virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace dizava
