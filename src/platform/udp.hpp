@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dizava {
+
+/// Datagrams over IPv4. Both calls block, for at most `timeout` real seconds.
+class Udp {
+public:
+    virtual ~Udp() = default;
+
+    /// The first address of `host` in dotted form; nothing when it is unknown or the lookup takes too long.
+    virtual std::optional<std::string> Resolve(const std::string& host, double timeout) = 0;
+    /// Sends one datagram to a dotted address and gives the one that comes back, or throws
+    /// std::runtime_error.
+    virtual std::string Exchange(const std::string& address, int port, std::string_view request,
+                                 double timeout) = 0;
+};
+
+}  // namespace dizava
