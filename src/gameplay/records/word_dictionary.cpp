@@ -121,7 +121,7 @@ void WordDictionary::Append(std::string_view key, std::string_view value) {
 }
 
 void WordDictionary::SortAndDropRepeats(const RepeatHandler& onRepeat) {
-    std::ranges::stable_sort(entries_, {}, [&](Entry entry) { return Key(entry); });
+    std::ranges::sort(entries_, {}, [&](Entry entry) { return std::pair(Key(entry), entry.start); });
     std::vector<Entry> kept;
     kept.reserve(entries_.size());
     for (const Entry entry : entries_) {
