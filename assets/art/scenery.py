@@ -1,0 +1,239 @@
+"""Composes a 1080 x 1920 background from a light, a far distance, a town, landmarks and a ground."""
+
+import random
+from dataclasses import dataclass
+from typing import Callable
+
+from .props import *
+from .sprites import cloud, sparkle
+
+WIDTH, HEIGHT, HORIZON = 1080, 1920, 1240
+
+
+@dataclass(frozen=True)
+class Light:
+    sky: tuple  # from the top down to the horizon
+    tint: str  # multiplies the daylight colours
+    haze: str  # what distant things fade into
+    deep: str  # the foot of the picture
+    orb: str = ""  # "sun" or "moon"
+    lamps: bool = False
+    weather: str = ""  # "stars", "snow" or "rain"
+
+    def on(self, drawing, distance=0.1):
+        """The drawing as seen in this light, from near (0) to lost in the haze (1)."""
+
+        def change(colour):
+            if colour == LAMP or (colour == WINDOW and self.lamps):
+                return mix(LAMP, self.haze, distance * 0.7)
+            return mix(multiply(colour, self.tint), self.haze, distance)
+
+        return recolour(drawing, change)
+
+
+# Pale cells lie over these, so nothing in them comes near white.
+SUNSET = Light(("#3a3a8c", "#7a4f9e", "#c46ba0", "#f58b86", "#ffc58a"), "#b484b8", "#b8659c", "#1f2358", "sun", True)
+DAWN = Light(("#3d5aa8", "#6f78c0", "#b78cc4", "#f0a2ac", "#ffc9a0"), "#e8c0c4", "#b08cb8", "#34346e", "sun")
+DAY = Light(("#1c62b8", "#2a80d0", "#45a0e0", "#6fbce8", "#a0d6ec"), "#e4e0dc", "#74aed8", "#123f6e")
+GOLDEN = Light(("#27608f", "#4a86a0", "#b0a088", "#eea862", "#fbc070"), "#f0c498", "#cf9068", "#40304e", "sun")
+EMBER = Light(("#55286e", "#97386f", "#d85a62", "#f58a52", "#ffb95e"), "#c47c88", "#c0586a", "#351a44", "sun", True)
+DUSK = Light(("#182560", "#283c88", "#4658a8", "#8870b4", "#dc90a4"), "#a89cc8", "#5f5aa0", "#141a48", "", True, "stars")
+NIGHT = Light(("#0c1238", "#141f55", "#1e3372", "#2b4c8c", "#41699f"), "#8c94c4", "#2a407e", "#0a1030", "moon", True,
+              "stars")
+LAGOON = Light(("#14607e", "#1c8496", "#3aa8a8", "#7cc4b0", "#d0d8a4"), "#e0e0cc", "#62aaa4", "#0f3f52", "sun")
+SNOW = Light(("#2f4478", "#46609a", "#6882b6", "#8fa2cc", "#bcbcdc"), "#ccd0ec", "#8698c6", "#33457c", "", True, "snow")
+RAIN = Light(("#2c3f5c", "#405a7a", "#5a7894", "#7c98aa", "#a4b6bc"), "#b4bccc", "#6c88a0", "#1c2a42", "", True, "rain")
+# Dark cells lie over these. The top stays deep enough for the white header.
+BRIGHT = Light(("#3488d8", "#8fd0f5", "#bfe6fa", "#dff3fb", "#fdf6e0"), WHITE, "#c4e2f2", "#2a7fb4")
+MORNING = Light(("#6a80d4", "#c0c8f2", "#f4d6e4", "#ffe4d0", "#fff2c8"), "#fff4ec", "#ecd0dc", "#6870b4", "sun")
+
+
+# The far distance
+
+
+def _ridge(dice, base, swing, step):
+    heights = [base + dice.uniform(-swing, swing) for _ in range(WIDTH // step + 2)]
+    curves = "".join(f"S{(i + 0.5) * step} {-height:.0f} {(i + 1) * step} {-height:.0f}"
+                     for i, height in enumerate(heights[1:]))
+    return f"M0 2V{-heights[0]:.0f}C0 {-heights[0]:.0f} 0 {-heights[0]:.0f} 0 {-heights[0]:.0f}{curves}V2Z"
+
+
+def hills(dice, colour="#5f8f78"):
+    return path(_ridge(dice, 210, 60, 360), lighter(colour, 0.5)) + path(_ridge(dice, 130, 45, 300), colour)
+
+
+def dunes(dice):
+    return stretched(hills(dice, "#c8884c"), 1, 0.7)
+
+
+def _street(dice, draw, narrowest, widest):
+    street, x = "", -20
+    while x < WIDTH:
+        width = dice.randint(narrowest, widest)
+        street += at(x + width / 2, 0, draw(width))
+        x += width - 2
+    return street
+
+
+def towers(dice):
+    def tower(width):
+        height = dice.randint(150, 380)
+        colour = dice.choice((SLATE, LEAD))
+        return (block(width, 0, height, colour) + block(width * 0.6, height, height + dice.choice((0, 18, 34)), colour)
+                + faded(windows(3, width / 4, 30, height // 30 - 1, 30), 0.45))
+
+    return _street(dice, tower, 56, 96)
+
+
+# What stands along the horizon
+
+
+def town(walls, roof, tallest=100):
+    def draw(dice):
+        return _street(dice, lambda width: hall(width, dice.randint(54, tallest), dice.choice(walls), roof, 24), 56, 96)
+
+    return draw
+
+
+def grove(*plants, gap=70):
+    def draw(dice):
+        return _street(dice, lambda _: at(0, 4, dice.choice(plants), dice.uniform(0.55, 0.95)), gap // 2, gap * 3 // 2)
+
+    return draw
+
+
+# Grounds
+
+
+def _below(fill, **more):
+    return rect(0, HORIZON, WIDTH, HEIGHT - HORIZON, fill, **more)
+
+
+def water(light, dice, skyline):
+    surface = mix(light.sky[2], light.on("#4a9fe8"), 0.5)
+    reflection = faded(at(0, HORIZON, stretched(skyline, 1, -0.7)), 0.3)
+
+    def ripple(_):
+        depth = dice.random()
+        return rect(dice.uniform(-60, WIDTH), HORIZON + 16 + 560 * depth**1.6, dice.uniform(40, 110) * (1 + depth),
+                    4 + 3 * depth, light.sky[4], 3, opacity=0.32 - 0.25 * depth)
+
+    return (_below(surface) + clipped(reflection, _below(WHITE))
+            + _below(vertical((surface, 0), (mix(surface, light.deep, 0.6), 0.85), light.deep))
+            + each(range(46), ripple) + rect(0, HORIZON - 4, WIDTH, 10, light.on(darker(STONE, 0.35))))
+
+
+def land(colour):
+    def draw(light, dice, _skyline):
+        def bank(i):
+            tone = mix(light.on(colour), light.deep, 0.1 + 0.15 * i)
+            return at(0, HEIGHT, path(_ridge(dice, 590 - 135 * i, 24 + 9 * i, 400), vertical(tone, darker(tone))))
+
+        return _below(light.on(colour)) + each(range(4), bank)
+
+    return draw
+
+
+def paved(colour):
+    def draw(light, _dice, _skyline):
+        joints = (each(range(-9, 10), lambda i: f"M{540 + 70 * i} {HORIZON}L{540 + 330 * i} {HEIGHT}")
+                  + each(range(1, 9), lambda i: f"M0 {HORIZON + 10 * i * i}H{WIDTH}"))
+        return (_below(vertical(light.on(colour), mix(light.on(colour), light.deep, 0.6), light.deep))
+                + line(joints, light.sky[4], 2, opacity=0.14))
+
+    return draw
+
+
+def garden(middle):
+    """Lawns on both sides of a path or a canal that runs to the horizon."""
+
+    def draw(light, dice, skyline):
+        def strip(far, near, colour):
+            tone = light.on(colour)
+            return at(540, HEIGHT, taper(near, far, 0, HEIGHT - HORIZON, vertical(tone, mix(tone, light.deep, 0.7))))
+
+        avenue = each(((110, 40, 0.45), (190, 130, 0.7), (300, 270, 1.0), (450, 480, 1.45)),
+                      lambda x, y, size: at(540, HORIZON + y, pair(x / size, cypress()), size))
+        return lawn(light, dice, skyline) + strip(120, 900, STONE) + strip(76, 680, middle) + light.on(avenue)
+
+    return draw
+
+
+lawn, desert, snowfield, square = land("#6cb060"), land("#e6b070"), land("#e4ecfa"), paved("#c4ac98")
+
+
+# The sky
+
+
+def _orb(light, x, y):
+    if light.orb == "sun":
+        return glow(x, y, 460, "#ffe9b0", 0.6) + circle(x, y, 84, "#ffe3a0")
+    if light.orb == "moon":
+        return glow(x, y - 420, 260, "#b8ccff", 0.3) + at(x, y - 420, path("M8-56A56 56 0 1 0 54 20A46 46 0 0 1 8-56Z",
+                                                                           "#f4e8bc"))
+    return ""
+
+
+def _scatter(dice, count, bottom, draw):
+    return each(range(count), lambda _: at(dice.uniform(0, WIDTH), dice.uniform(0, bottom), draw(), dice.uniform(0.5, 1)))
+
+
+def sky(light, dice, orb=(760, 960), height=HORIZON):
+    drawing = rect(0, 0, WIDTH, height + 2, vertical(*light.sky))
+    if light.weather == "stars":
+        drawing += _scatter(dice, 80, 860, lambda: circle(0, 0, 3, WHITE, opacity=dice.uniform(0.2, 0.7)))
+        drawing += faded(_scatter(dice, 7, 700, lambda: at(0, 0, sparkle(), 0.11)), 0.7)
+    drawing += _orb(light, *orb)
+    opacity = 0.07 if light.weather else 0.75 if brightness(light.sky[2]) > 0.8 else 0.18
+    for i, x in enumerate(dice.sample((90, 330, 720, 980), 4)):
+        size = dice.uniform(1.2, 1.6) - 0.2 * i
+        drawing += faded(at(x, 340 + 150 * i, stretched(cloud(), size * dice.choice((-1, 1)), size * 0.7)), opacity)
+    if not light.weather:
+        bird = line("M-22-4Q-10-14 0 0Q10-14 22-4", mix(light.deep, light.haze, 0.3), 3.5)
+        drawing += at(dice.choice((200, 820)), dice.uniform(520, 660), bird + at(56, 34, bird, 0.8) + at(-40, 50, bird, 0.7))
+    return drawing
+
+
+def _weather(light, dice):
+    if light.weather == "snow":
+        return _scatter(dice, 170, HEIGHT, lambda: circle(0, 0, 6, WHITE, opacity=dice.uniform(0.25, 0.7)))
+    if light.weather == "rain":
+        return _scatter(dice, 170, HEIGHT, lambda: line("M0 0l-12 48", WHITE, 2.5, opacity=0.2))
+    return ""
+
+
+@dataclass(frozen=True)
+class Scene:
+    """`main`, `behind` and `front` are drawings whose y = 0 is the horizon."""
+
+    light: Light
+    ground: Callable
+    main: str
+    behind: str = ""
+    front: str = ""
+    far: Callable = hills
+    street: Callable = None
+    orb: tuple = (820, 960)
+
+    def draw(self, seed):
+        light, dice = self.light, random.Random(seed)
+        skyline = (light.on(self.far(dice), 0.72) + light.on(self.behind, 0.42)
+                   + (light.on(self.street(dice), 0.4) if self.street else "") + light.on(self.main))
+        return (sky(light, dice, self.orb) + at(0, HORIZON, skyline) + self.ground(light, dice, skyline)
+                + at(0, HORIZON, light.on(self.front, 0.06)) + _weather(light, dice))
+
+
+@dataclass(frozen=True)
+class City:
+    key: str  # as in the level records
+    prefix: str  # of its section keys
+    name: str
+    ink: str  # of its passport stamp
+    landmarks: tuple  # five, the emblem first, each within 520 x 780
+    scenes: tuple  # one for each section
+    cover: int = 0  # the scene of its menu row
+
+
+def stand(x, drawing, scale=1, y=0):
+    """Places a drawing on the horizon, or `y` below it."""
+    return at(x, y, drawing, scale)
