@@ -1,0 +1,77 @@
+#include "platform/desktop/desktop_device.hpp"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include "base/encoding.hpp"
+#include "base/files.hpp"
+#include "base/log.hpp"
+#include "base/text.hpp"
+
+namespace dizava {
+namespace {
+
+std::string NewIdentifier() {
+    std::random_device source;
+    std::string bytes(16, '\0');
+    std::ranges::generate(bytes, [&] { return static_cast<char>(source()); });
+    return ToHex(bytes);
+}
+
+bool IsWebOrMailLink(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+}
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(std::filesystem::path dataFolder) : dataFolder_(std::move(dataFolder)) {
+    std::error_code ignored;  // whoever writes there reports it
+    std::filesystem::create_directories(dataFolder_, ignored);
+}
+
+std::string DesktopDevice::UniqueIdentifier() const {
+    const std::filesystem::path file = dataFolder_ / "device-id";
+    if (identifier_.empty()) identifier_ = Trim(ReadFile(file).value_or(""));
+    if (!identifier_.empty()) return identifier_;
+    identifier_ = NewIdentifier();
+    try {
+        WriteFileAtomically(file, identifier_, FileAccess::OwnerOnly);  // it signs the player in
+    } catch (const std::system_error& error) {
+        LogError("The device identifier lasts for this run only: {}", error.what());
+    }
+    return identifier_;
+}
+
+std::string DesktopDevice::SystemLanguage() const {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* locale = std::getenv(variable);
+        if (locale && std::strcspn(locale, "_.@") == 2) return {locale, 2};
+    }
+    return "tr";
+}
+
+std::string DesktopDevice::CacheFolder() const {
+    const std::filesystem::path folder = dataFolder_ / "cache";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder.string();
+}
+
+void DesktopDevice::OpenUrl(const std::string& url) {
+    if (!IsWebOrMailLink(url)) return LogWarning("Not a web or mail link, so not opened: {}", url);
+    std::string opener = "xdg-open", link = url;
+    char* const arguments[] = {opener.data(), link.data(), nullptr};
+    pid_t child = 0;
+    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ))
+        return LogWarning("Cannot open {} with {}: {}", url, opener, std::strerror(error));
+    // The opener may live as long as the browser does.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+}
+
+}  // namespace dizava

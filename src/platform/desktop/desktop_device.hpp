@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/device.hpp"
+
+namespace dizava {
+
+class DesktopDevice : public Device {
+public:
+    explicit DesktopDevice(std::filesystem::path dataFolder);
+
+    /// Random, made on first use and kept in the data folder.
+    std::string UniqueIdentifier() const override;
+    std::string SystemLanguage() const override;
+    std::string DataFolder() const override { return dataFolder_.string(); }
+    std::string CacheFolder() const override;
+    /// Hands a web or mail link to the desktop's opener; any other is logged and ignored.
+    void OpenUrl(const std::string& url) override;
+
+private:
+    std::filesystem::path dataFolder_;
+    mutable std::string identifier_;
+};
+
+}  // namespace dizava

@@ -1,0 +1,117 @@
+#include "platform/settings.hpp"
+
+#include <fmt/core.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "base/text.hpp"
+
+namespace dizava {
+namespace {
+
+/// The values that a setting takes.
+struct Kind {
+    std::string_view wanted;
+    bool (*accepts)(std::string_view value);
+    bool isSecret = false;
+};
+
+bool IsOn(std::string_view value) {
+    return value == "true" || value == "on" || value == "1";
+}
+
+bool IsSwitch(std::string_view value) {
+    return IsOn(value) || value == "false" || value == "off" || value == "0";
+}
+
+bool IsPort(std::string_view value) {
+    const int number = ParseInt(value).value_or(-1);
+    return number >= 0 && number <= 65535;
+}
+
+constexpr Kind text{"a text", [](std::string_view) { return true; }};
+constexpr Kind secret{"a text that is not empty", [](std::string_view v) { return !v.empty(); }, true};
+constexpr Kind port{"a number from 0 to 65535", IsPort};
+constexpr Kind scheme{"http or https", [](std::string_view v) { return v == "http" || v == "https"; }};
+[[maybe_unused]] constexpr Kind onOff{"true or false", IsSwitch};
+
+struct Setting {
+    std::string_view name;
+    Kind kind;
+    std::string_view initial, meaning;
+};
+
+constexpr Setting table[] = {
+    {"pass_phrase", secret, DIZAVA_PASS_PHRASE, "encrypts the stored counters; no other reads them back"},
+    {"backend_scheme", scheme, "https", "how backend_host is reached"},
+    {"backend_host", text, "", "the game backend; when empty, the game runs its own"},
+    {"backend_port", port, "7350", "the port of backend_host"},
+    {"server_key", secret, DIZAVA_SERVER_KEY, "the key that the backend expects of its clients"},
+};
+
+const Setting& Find(std::string_view name) {
+    for (const Setting& setting : table) {
+        if (setting.name == name) return setting;
+    }
+    throw std::invalid_argument(fmt::format("there is no setting \"{}\"; --help lists them", name));
+}
+
+std::string VariableName(std::string_view name) {
+    std::string variable = "DIZAVA_";
+    // Not ToUpper, which would dot the i.
+    for (const char letter : name) variable += static_cast<char>(std::toupper(letter));
+    return variable;
+}
+
+}  // namespace
+
+Settings::Settings() {
+    for (const Setting& setting : table) values_.emplace(setting.name, setting.initial);
+}
+
+Settings Settings::FromEnvironment() {
+    Settings settings;
+    for (const Setting& setting : table) {
+        if (const char* value = std::getenv(VariableName(setting.name).c_str()))
+            settings.Set(fmt::format("{}={}", setting.name, value));
+    }
+    return settings;
+}
+
+void Settings::Set(std::string_view nameEqualsValue) {
+    const size_t equals = nameEqualsValue.find('=');
+    if (equals == std::string_view::npos) throw std::invalid_argument("a setting is given as name=value");
+    const Setting& setting = Find(nameEqualsValue.substr(0, equals));
+    const std::string_view value = nameEqualsValue.substr(equals + 1);
+    if (!setting.kind.accepts(value))
+        throw std::invalid_argument(
+            fmt::format("the setting {} must be {}", setting.name, setting.kind.wanted));
+    values_.find(setting.name)->second = value;
+}
+
+const std::string& Settings::Get(std::string_view name) const {
+    return values_.find(Find(name).name)->second;
+}
+
+int Settings::GetInt(std::string_view name) const {
+    return ParseInt(Get(name)).value();
+}
+
+bool Settings::GetBool(std::string_view name) const {
+    return IsOn(Get(name));
+}
+
+std::string Settings::Describe() {
+    std::string lines = "Settings (--set name=value, or the variable DIZAVA_<NAME>):\n";
+    for (const Setting& setting : table) {
+        lines += fmt::format("  {:<26} {}", setting.name, setting.meaning);
+        if (!setting.kind.isSecret && !setting.initial.empty())
+            lines += fmt::format(" [{}]", setting.initial);
+        lines += '\n';
+    }
+    return lines;
+}
+
+}  // namespace dizava
