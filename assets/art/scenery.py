@@ -224,16 +224,33 @@ class Scene:
 
 
 @dataclass(frozen=True)
+class Landmark:
+    drawing: str
+    width: int
+    height: int
+
+    def fitted(self, width, height):
+        return at(0, 0, self.drawing, min(width / self.width, height / self.height))
+
+
+@dataclass(frozen=True)
 class City:
     key: str  # as in the level records
     prefix: str  # of its section keys
     name: str
     ink: str  # of its passport stamp
-    landmarks: tuple  # five, the emblem first, each within 520 x 780
+    landmarks: tuple  # five, the emblem first
     scenes: tuple  # one for each section
-    cover: int = 0  # the scene of its menu row
 
 
 def stand(x, drawing, scale=1, y=0):
     """Places a drawing on the horizon, or `y` below it."""
     return at(x, y, drawing, scale)
+
+
+def flanking(drawing, scale=1.4, y=200):
+    """The drawing in the foreground on both sides."""
+    return stand(130, drawing, scale, y) + stand(950, drawing, scale, y)
+
+
+LAMPS = flanking(street_lamp())

@@ -78,11 +78,25 @@ def bazaar():
 HOUSES = town(("#e8b48a", "#d98878", "#f0dcc0", "#a8b8c8"), TILE)
 TULIPS = each(range(14), lambda i: stand(20 + 80 * i, tulip((RED, GILT, BLOSSOM)[i % 3]), 1.1 + i % 2 * 0.3, 690))
 
+WELCOME = Scene(SUNSET, water, stand(380, blue_mosque(), 0.9) + stand(880, galata_tower(), 0.85), street=HOUSES,
+                front=stand(820, ferry(), 0.8, 90), orb=(740, 960))
+
 CITY = City(
     "ISTANBUL", "istanbul", "İSTANBUL", "#c8374d",
-    (blue_mosque(), galata_tower(), maidens_tower(), hagia_sophia(), topkapi_gate()),
+    (Landmark(blue_mosque(), 690, 480), Landmark(galata_tower(), 150, 620), Landmark(maidens_tower(), 380, 400),
+     Landmark(hagia_sophia(), 560, 460), Landmark(topkapi_gate(), 460, 380)),
     (
-        Scene(SUNSET, water, stand(370, blue_mosque(), 0.9) + stand(890, galata_tower(), 0.85), street=HOUSES,
-              front=stand(820, ferry(), 0.8, 90), orb=(740, 1000)),
-        Scene(BRIGHT, water, stand(540, hagia_sophia(), 1.3), street=HOUSES),
+        Scene(SUNSET, water, stand(560, maidens_tower(), 1.25, 6), street=HOUSES, orb=(770, 970),
+              behind=stand(230, blue_mosque(), 0.55, -50) + stand(930, galata_tower(), 0.55, -30),
+              front=stand(190, ferry(), 0.75, 100)),
+        Scene(MORNING, water, stand(540, galata_tower(), 1.1, -70) + stand(540, row(5, 124, hall(126, 130, SAND, TILE)))
+              + stand(540, row(8, 140, hall(120, 84, "#e8a090", TILE))), street=HOUSES,
+              behind=stand(190, blue_mosque(), 0.45, -90), front=stand(860, ferry(), 0.9, 110)),
+        Scene(BRIGHT, water, stand(600, bosphorus_bridge(), 1.12) + stand(190, ortakoy_mosque(), 0.85), street=HOUSES,
+              front=stand(850, ferry(), 0.9, 100) + stand(150, sailing_boat(), 0.8, 170)),
+        Scene(GOLDEN, garden("#5ab4e0"), stand(540, hagia_sophia(), 1.3), street=grove(tree(), cypress()),
+              front=TULIPS, orb=(900, 900)),
+        Scene(NIGHT, water, stand(540, blue_mosque(), 1.22), street=HOUSES, front=stand(200, ferry(), 0.7, 120)),
+        Scene(DUSK, square, stand(540, bazaar(), 1.05), street=HOUSES,
+              behind=stand(800, ortakoy_mosque(), 1.3) + stand(210, galata_tower(), 0.9), front=LAMPS),
     ))
