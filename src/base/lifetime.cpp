@@ -36,10 +36,14 @@ void Referable::Expire() {
     freeSlots.push_back(slot_);
 }
 
-void ThrowAbsent(const std::type_info& refType) {
+std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(refType.name(), nullptr, nullptr, nullptr), &std::free);
-    throw std::logic_error(std::string("followed an absent ") + (name ? name.get() : refType.name()));
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
+    return name ? name.get() : type.name();
+}
+
+void ThrowAbsent(const std::type_info& refType) {
+    throw std::logic_error("followed an absent " + TypeName(refType));
 }
 
 }  // namespace dizava

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -33,6 +34,7 @@ private:
     uint32_t generation_;
 };
 
+std::string TypeName(const std::type_info& type);
 [[noreturn]] void ThrowAbsent(const std::type_info& refType);
 
 /// A pointer that reads as absent once its target is destroyed. Following an absent one throws.

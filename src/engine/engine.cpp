@@ -1,0 +1,172 @@
+#include "engine/engine.hpp"
+
+#include <algorithm>
+
+#include "base/log.hpp"
+#include "engine/graphic.hpp"
+#include "engine/input.hpp"
+#include "platform/clock.hpp"
+
+namespace dizava {
+namespace {
+
+std::vector<void (*)()>& Resets() {
+    static std::vector<void (*)()> resets;
+    return resets;
+}
+
+void CollectComponents(const Node& node, std::vector<Ref<Component>>& found) {
+    for (const auto& component : node.Components()) found.emplace_back(*component);
+    for (const Node* child : node.Children()) CollectComponents(*child, found);
+}
+
+}  // namespace
+
+ResetAfterRun::ResetAfterRun(void (*reset)()) {
+    Resets().push_back(reset);
+}
+
+Engine::Engine()
+    : root_("Canvas", At(anchor::bottomLeft, {}, referenceSize, anchor::bottomLeft)),
+      scene_(&root_.AddChild("Scene")),
+      persistent_(&root_.AddChild("Persistent")),
+      input_(std::make_unique<Input>(root_)) {}
+
+Engine::~Engine() {
+    Broadcast([](Component& component) { component.OnApplicationQuit(); });
+    scene_->DestroyChildren();
+    persistent_->DestroyChildren();
+    Sweep();
+    for (const auto reset : Resets()) reset();
+}
+
+Engine& Engine::Current() {
+    return Service<Engine>();
+}
+
+void Engine::DefineScene(std::string name, SceneBuilder builder) {
+    builders_[std::move(name)] = std::move(builder);
+}
+
+void Engine::LoadScene(std::string name) {
+    if (!builders_.contains(name)) throw std::logic_error("there is no scene " + name);
+    nextScene_ = std::move(name);
+}
+
+void Engine::SwitchScene() {
+    scene_->DestroyChildren();
+    Sweep();
+    sceneName_ = std::exchange(nextScene_, {});
+    Guarded([this] { builders_.at(sceneName_)(*scene_); });
+}
+
+void Engine::SetWindowSize(Vec2 pixels) {
+    if (pixels.x <= 0 || pixels.y <= 0) return;
+    root_.sizeDelta = pixels * std::max(referenceSize.x / pixels.x, referenceSize.y / pixels.y);
+}
+
+void Engine::Handle(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::Pause: return SetPaused(true);
+        case InputEvent::Kind::Resume: return SetPaused(false);
+        case InputEvent::Kind::Quit: return RequestQuit();
+        default:
+            if (!paused_) input_->Queue(event);
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(paused_, paused) == paused) return;
+    if (paused) input_->LiftPointer();
+    Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Engine::Broadcast(const std::function<void(Component&)>& message) {
+    std::vector<Ref<Component>> components;
+    CollectComponents(root_, components);
+    for (const auto& component : components) {
+        if (component && component->started_) Guarded([&] { message(*component); });
+    }
+}
+
+void Engine::Tick(double seconds) {
+    if (paused_) return;
+    ++frameCount_;
+    time_ += seconds;
+    deltaTime_ = static_cast<float>(seconds);
+
+    if (!nextScene_.empty()) SwitchScene();
+    StartComponents();
+    input_->Dispatch();
+    UpdateComponents();
+    tweens.Step();
+    sequences.Step();
+    // What this frame made is set up before it is first drawn.
+    StartComponents();
+    tweens.BeginNew();
+    Guarded([this] { root_.UpdateLayout(); });
+    Sweep();
+}
+
+void Engine::Enlist(Component& component) {
+    unstarted_.emplace_back(component);
+}
+
+void Engine::StartComponents() {
+    std::vector<Ref<Component>> due;
+    std::erase_if(unstarted_, [&](const Ref<Component>& component) {
+        if (component && !component->IsActiveAndEnabled()) return false;
+        if (component) due.push_back(component);
+        return true;
+    });
+    std::ranges::stable_sort(due, {}, [](const Ref<Component>& component) { return component->StartOrder(); });
+    for (const auto& component : due) {
+        if (!component) continue;
+        component->started_ = true;
+        updating_.push_back(component);
+        component->ReportActivity();
+        if (component) Guarded([&] { component->Start(); });
+    }
+}
+
+void Engine::UpdateComponents() {
+    for (const auto& component : updating_) {
+        if (component && component->running_) Guarded([&] { component->Update(); });
+    }
+    std::erase_if(updating_, [](const Ref<Component>& component) { return !component || !component->updates_; });
+}
+
+void Engine::Bury(std::unique_ptr<Referable> destroyed) {
+    buried_.push_back(std::move(destroyed));
+}
+
+void Engine::Sweep() {
+    sequences.Sweep();
+    tweens.Sweep();
+    std::exchange(buried_, {}).clear();
+}
+
+const DrawList& Engine::Draw() {
+    frame_.canvasSize = root_.Size();
+    frame_.items.clear();
+    Guarded([this] { Painter::PaintTree(root_, frame_); });
+    return frame_;
+}
+
+Node& SceneRoot() { return *Engine::Current().scene_; }
+
+Node& PersistentRoot() { return *Engine::Current().persistent_; }
+
+Vec2 ScreenSize() { return Engine::Current().Root().Size(); }
+
+double GameTime() { return Engine::Current().time_; }
+
+float DeltaTime() { return Engine::Current().deltaTime_; }
+
+uint64_t FrameCount() { return Engine::Current().frameCount_; }
+
+double RealTime() { return Service<Clock>().SecondsSinceStart(); }
+
+Random& Rng() { return Service<Random>(); }
+
+}  // namespace dizava

@@ -1,0 +1,56 @@
+#include "engine/graphic.hpp"
+
+namespace dizava {
+namespace {
+
+constexpr float faintest = 1 / 255.f;
+/// How far a row may draw outside its own rectangle.
+constexpr float overhang = 120;
+
+}  // namespace
+
+template <class Visit>
+void Painter::Descend(const Node& node, bool mayCull, const Visit& visit) const {
+    if (!node.IsActive()) return;
+    Painter inner = *this;
+    inner.tint_ = tint_ * node.tint;
+    inner.tint_.a *= node.alpha;
+    inner.toWorld_ = toWorld_ * node.ToParent();
+    if (inner.tint_.a < faintest || inner.toWorld_.IsFlat()) return;
+    inner.area_ = node.Area();
+    const Rect bounds = inner.toWorld_.Bounds(inner.area_);
+    if (mayCull && !bounds.Grown(overhang).Overlaps(clip_)) return;
+
+    visit(node, inner);
+    if (node.clipsChildren) inner.clip_ = clip_.Intersection(bounds);
+    for (int i = 0; i < node.ChildCount(); ++i) inner.Descend(node.Child(i), node.cullsChildren, visit);
+}
+
+void Painter::PaintTree(const Node& root, DrawList& frame) {
+    Painter outside;
+    outside.frame_ = &frame;
+    outside.clip_ = root.Area();
+    outside.Descend(root, false, [](const Node& node, const Painter& painter) {
+        for (const Graphic* graphic : node.Graphics()) {
+            if (graphic->IsEnabled()) graphic->Draw(painter);
+        }
+    });
+}
+
+void Painter::VisitVisible(const Node& root, const std::function<void(const Node&, const Painter&)>& visit) {
+    Painter outside;
+    outside.clip_ = root.Area();
+    outside.Descend(root, false, visit);
+}
+
+void Painter::Add(DrawItem item) const {
+    item.top = item.top * tint_;
+    item.bottom = item.bottom * tint_;
+    if (item.top.a < faintest && item.bottom.a < faintest) return;
+    item.transform = toWorld_ * item.transform;
+    item.clip = clip_;
+    const Rect extent = item.kind == DrawItem::Kind::Glyph ? item.rect.Grown(item.rect.Size().y) : item.rect;
+    if (item.transform.Bounds(extent).Overlaps(clip_)) frame_->items.push_back(std::move(item));
+}
+
+}  // namespace dizava

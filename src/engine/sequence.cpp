@@ -1,0 +1,93 @@
+#include "engine/sequence.hpp"
+
+#include <algorithm>
+
+#include "base/log.hpp"
+#include "engine/engine.hpp"
+
+namespace dizava {
+namespace detail {
+
+Fiber::~Fiber() {
+    if (root) root.destroy();
+}
+
+bool Fiber::MayRun() const {
+    return IsAlive() && owner && std::ranges::all_of(subjects, [](const auto& ref) { return bool(ref); });
+}
+
+void Fiber::Park(std::coroutine_handle<> at, std::function<bool()> until) {
+    leaf = at;
+    resumeWhen = std::move(until);
+    parkedInFrame = FrameCount();
+}
+
+std::coroutine_handle<> PromiseBase::Enter(Fiber& on, std::coroutine_handle<> self, std::coroutine_handle<> from) {
+    fiber = &on;
+    caller = from;
+    if (subject) on.subjects.push_back(*subject);
+    return on.MayRun() ? self : std::noop_coroutine();
+}
+
+std::coroutine_handle<> PromiseBase::Leave() noexcept {
+    if (subject) fiber->subjects.pop_back();
+    if (caller && fiber->MayRun()) return caller;
+    if (error) Guarded([this] { std::rethrow_exception(error); });
+    fiber->Expire();
+    return std::noop_coroutine();
+}
+
+}  // namespace detail
+
+Until NextFrame() {
+    return Seconds(0);
+}
+
+Until Seconds(double seconds) {
+    return Until([frame = FrameCount(), end = GameTime() + seconds - timeTolerance] {
+        return FrameCount() > frame && GameTime() >= end;
+    });
+}
+
+Until RealSeconds(double seconds) {
+    return Until([frame = FrameCount(), end = RealTime() + seconds - timeTolerance] {
+        return FrameCount() > frame && RealTime() >= end;
+    });
+}
+
+SequenceHandle Sequences::Run(const Referable& owner, Sequence sequence) {
+    detail::Fiber& fiber = *fibers_.emplace_back(std::make_unique<detail::Fiber>());
+    const SequenceHandle handle(fiber);
+    const auto coroutine = std::exchange(sequence.handle_, {});
+    fiber.owner = owner;
+    fiber.root = coroutine;
+    coroutine.promise().Enter(fiber, coroutine, {}).resume();
+    return handle;
+}
+
+void Sequences::StopAll(const Referable& owner) {
+    for (const auto& fiber : fibers_) {
+        if (fiber->owner.Get() == &owner) fiber->Expire();
+    }
+}
+
+void Sequences::Step() {
+    for (size_t i = 0, count = fibers_.size(); i < count; ++i) {
+        detail::Fiber& fiber = *fibers_[i];
+        if (!fiber.MayRun() || fiber.parkedInFrame == FrameCount()) continue;
+        bool due = false;
+        if (!Guarded([&] { due = fiber.resumeWhen(); })) fiber.Expire();
+        if (due && fiber.MayRun()) fiber.leaf.resume();
+    }
+}
+
+void Sequences::Sweep() {
+    // Freed only after the list is whole again, since a sequence's locals may start others as they go.
+    std::vector<std::unique_ptr<detail::Fiber>> ended;
+    for (auto& fiber : fibers_) {
+        if (!fiber->MayRun()) ended.push_back(std::move(fiber));
+    }
+    if (!ended.empty()) std::erase(fibers_, nullptr);
+}
+
+}  // namespace dizava
