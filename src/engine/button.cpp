@@ -14,8 +14,10 @@ void Button::SetHeld(bool held) {
 }
 
 void Button::Retint() {
-    if (!interactable_) node.tint = Color::Grey(0.66f).WithAlpha(0.62f);
-    else node.tint = held_ ? Color::Grey(face ? 0.95f : 0.82f) : colors::white;
+    if (!interactable_)
+        node.tint = Color::Grey(0.66f).WithAlpha(0.62f);
+    else
+        node.tint = held_ ? Color::Grey(face ? 0.95f : 0.82f) : colors::white;
 }
 
 void Button::CopyTo(Node& target) const {
@@ -46,7 +48,8 @@ void Slider::SetValue(float value) {
 void Slider::OnDrag(const Pointer& pointer) {
     const Rect area = node.Area();
     const float before = value_;
-    SetValue(Lerp(minValue, maxValue, (node.ToWorld().Invert(pointer.position).x - area.min.x) / area.Size().x));
+    SetValue(
+        Lerp(minValue, maxValue, (node.ToWorld().Invert(pointer.position).x - area.min.x) / area.Size().x));
     if (value_ != before) onValueChanged(value_);
 }
 

@@ -5,7 +5,8 @@
 
 namespace dizava {
 
-/// A disabled button (SetEnabled) ignores taps and looks the same; one that is not interactable is greyed too.
+/// A disabled button (SetEnabled) ignores taps and looks the same; one that is not interactable is greyed
+/// too.
 class Button : public PointerHandler {
 public:
     Event<> onClick;

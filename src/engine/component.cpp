@@ -22,7 +22,8 @@ Sequence CallRepeatedly(double firstAfter, double period, std::function<void()> 
 
 Component::Component() : node(Node::Receiver()) {}
 
-Component::Component(const Component& other) : Referable(other), node(Node::Receiver()), enabled_(other.enabled_) {}
+Component::Component(const Component& other)
+    : Referable(other), node(Node::Receiver()), enabled_(other.enabled_) {}
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;

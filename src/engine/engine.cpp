@@ -119,7 +119,8 @@ void Engine::StartComponents() {
         if (component) due.push_back(component);
         return true;
     });
-    std::ranges::stable_sort(due, {}, [](const Ref<Component>& component) { return component->StartOrder(); });
+    std::ranges::stable_sort(due, {},
+                             [](const Ref<Component>& component) { return component->StartOrder(); });
     for (const auto& component : due) {
         if (!component) continue;
         component->started_ = true;
@@ -133,7 +134,8 @@ void Engine::UpdateComponents() {
     for (const auto& component : updating_) {
         if (component && component->running_) Guarded([&] { component->Update(); });
     }
-    std::erase_if(updating_, [](const Ref<Component>& component) { return !component || !component->updates_; });
+    std::erase_if(updating_,
+                  [](const Ref<Component>& component) { return !component || !component->updates_; });
 }
 
 void Engine::Bury(std::unique_ptr<Referable> destroyed) {
@@ -153,20 +155,36 @@ const DrawList& Engine::Draw() {
     return frame_;
 }
 
-Node& SceneRoot() { return *Engine::Current().scene_; }
+Node& SceneRoot() {
+    return *Engine::Current().scene_;
+}
 
-Node& PersistentRoot() { return *Engine::Current().persistent_; }
+Node& PersistentRoot() {
+    return *Engine::Current().persistent_;
+}
 
-Vec2 ScreenSize() { return Engine::Current().Root().Size(); }
+Vec2 ScreenSize() {
+    return Engine::Current().Root().Size();
+}
 
-double GameTime() { return Engine::Current().time_; }
+double GameTime() {
+    return Engine::Current().time_;
+}
 
-float DeltaTime() { return Engine::Current().deltaTime_; }
+float DeltaTime() {
+    return Engine::Current().deltaTime_;
+}
 
-uint64_t FrameCount() { return Engine::Current().frameCount_; }
+uint64_t FrameCount() {
+    return Engine::Current().frameCount_;
+}
 
-double RealTime() { return Service<Clock>().SecondsSinceStart(); }
+double RealTime() {
+    return Service<Clock>().SecondsSinceStart();
+}
 
-Random& Rng() { return Service<Random>(); }
+Random& Rng() {
+    return Service<Random>();
+}
 
 }  // namespace dizava

@@ -17,7 +17,8 @@ inline constexpr Vec2 referenceSize{1080, 1920};
 /// Sums of frame times that miss a deadline by less than this have met it.
 inline constexpr double timeTolerance = 1e-4;
 
-/// Runs the scene, a frame at a time. There is one at a time, and it needs the platform's services throughout.
+/// Runs the scene, a frame at a time. There is one at a time, and it needs the platform's services
+/// throughout.
 class Engine {
 public:
     Engine();
@@ -103,8 +104,8 @@ T* FindInScene() {
     return Engine::Current().Root().GetInChildren<T>();
 }
 
-/// A static object of this type puts values that outlive scenes back to their defaults when the engine ends, so
-/// that one process can run the game several times.
+/// A static object of this type puts values that outlive scenes back to their defaults when the engine ends,
+/// so that one process can run the game several times.
 struct ResetAfterRun {
     explicit ResetAfterRun(void (*reset)());
 };

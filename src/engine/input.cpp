@@ -119,8 +119,8 @@ void Input::LiftPointer() {
 
 void Input::Drag() {
     if (!dragged_ && pressed_ && (pointer_.position - pointer_.pressPosition).Length() > dragThreshold) {
-        const Ref<PointerHandler> taker =
-            Nearest(pressed_.Get(), [this](const PointerHandler& handler) { return handler.WantsDrag(pointer_); });
+        const Ref<PointerHandler> taker = Nearest(
+            pressed_.Get(), [this](const PointerHandler& handler) { return handler.WantsDrag(pointer_); });
         if (taker && &taker->node != pressed_.Get()) LiftPointer();
         dragged_ = taker;
     }

@@ -12,9 +12,9 @@ struct Pointer {
     Vec2 delta;
 };
 
-/// A component that makes its node's rectangle touchable. Only the topmost touchable node under the pointer gets
-/// a touch, even when its handler is disabled; a drag or a turn of the wheel goes to the nearest handler, from
-/// there outwards, that wants it.
+/// A component that makes its node's rectangle touchable. Only the topmost touchable node under the pointer
+/// gets a touch, even when its handler is disabled; a drag or a turn of the wheel goes to the nearest
+/// handler, from there outwards, that wants it.
 class PointerHandler : public Component {
 public:
     /// Only the ellipse inside the rectangle counts.

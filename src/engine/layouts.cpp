@@ -54,7 +54,8 @@ void GridLayout::BeginLayout() {
     const int columns = std::max(columnCount, 1);
     const int rows = (count + columns - 1) / columns;
     const Vec2 pitch = cellSize + spacing;
-    if (fitHeightMargin) node.SetSize({node.Size().x, std::max(rows * pitch.y - spacing.y, 0.f) + 2 * *fitHeightMargin});
+    if (fitHeightMargin)
+        node.SetSize({node.Size().x, std::max(rows * pitch.y - spacing.y, 0.f) + 2 * *fitHeightMargin});
 
     int index = 0;
     ForActiveChildren(node, [&](Node& child) {
@@ -74,7 +75,8 @@ void RadialLayout::CalculateRadial() {
     for (int k = 0; k < node.ChildCount(); ++k) {
         Node& child = node.Child(k);
         child.anchorMin = child.anchorMax = child.pivot = childPivot;
-        child.SetLocalPosition(UnitVector(StartAngle + k * (MaxAngle - MinAngle) / node.ChildCount()) * fDistance);
+        child.SetLocalPosition(UnitVector(StartAngle + k * (MaxAngle - MinAngle) / node.ChildCount()) *
+                               fDistance);
     }
 }
 

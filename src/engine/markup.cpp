@@ -23,7 +23,8 @@ public:
         for (size_t at = 0; at < source.size(); ++at) {
             if (source[at] == '<') {
                 const size_t length = source.substr(at, longestTag).find('>');
-                if (length != std::u32string_view::npos && ApplyTag(ToUtf8(source.substr(at + 1, length - 1)))) {
+                if (length != std::u32string_view::npos &&
+                    ApplyTag(ToUtf8(source.substr(at + 1, length - 1)))) {
                     at += length;
                     continue;
                 }
@@ -48,12 +49,18 @@ private:
         if (tag == "lt") return Emit('<');
         if (tag == "/color") return Pop(colors_);
         if (tag == "/size") return Pop(scales_);
-        if (tag == "b") ++bold_;
-        else if (tag == "i") ++italic_;
-        else if (tag == "/b") bold_ = std::max(bold_ - 1, 0);
-        else if (tag == "/i") italic_ = std::max(italic_ - 1, 0);
-        else if (tag == "/link") link_ = -1;
-        else return false;
+        if (tag == "b")
+            ++bold_;
+        else if (tag == "i")
+            ++italic_;
+        else if (tag == "/b")
+            bold_ = std::max(bold_ - 1, 0);
+        else if (tag == "/i")
+            italic_ = std::max(italic_ - 1, 0);
+        else if (tag == "/link")
+            link_ = -1;
+        else
+            return false;
         return true;
     }
 

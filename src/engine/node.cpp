@@ -117,7 +117,8 @@ void Node::MoveUnder(Node& parent) {
 
 int Node::SiblingIndex() const {
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {

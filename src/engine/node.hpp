@@ -43,7 +43,8 @@ public:
     bool cullsChildren = false;
 
     Node& AddChild(std::string childName, const Placement& placement = {});
-    /// A copy of this node, its widgets and its children, as the last child of `parent`. Listeners are not copied.
+    /// A copy of this node, its widgets and its children, as the last child of `parent`. Listeners are not
+    /// copied.
     Node& Copy(Node& parent) const;
     /// References read as absent at once; the memory lasts until the end of the frame.
     void Destroy();

@@ -50,7 +50,8 @@ constexpr Placement FromTop(float gap, float height, float side = 0) {
 
 /// As wide as the parent less `side` at each end, with its lower edge `gap` above the parent's.
 constexpr Placement FromBottom(float gap, float height, float side = 0) {
-    return {anchor::bottomLeft, anchor::bottomRight, anchor::center, {0, gap + height / 2}, {-2 * side, height}};
+    return {
+        anchor::bottomLeft, anchor::bottomRight, anchor::center, {0, gap + height / 2}, {-2 * side, height}};
 }
 
 }  // namespace dizava

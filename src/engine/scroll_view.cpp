@@ -24,7 +24,9 @@ Rect ScrollView::Slack() const {
 
 Vec2 ScrollView::Overshoot() const {
     const Rect slack = Slack();
-    return Vec2{std::max(slack.min.x, std::min(0.f, slack.max.x)), std::max(slack.min.y, std::min(0.f, slack.max.y))} * Axes();
+    return Vec2{std::max(slack.min.x, std::min(0.f, slack.max.x)),
+                std::max(slack.min.y, std::min(0.f, slack.max.y))} *
+           Axes();
 }
 
 float ScrollView::VerticalPosition() const {
@@ -82,7 +84,8 @@ void ScrollView::Update() {
     const float spring = std::exp(-springRate * dt);
     velocity_ = velocity_ * (overshoot.Length() > 0 ? spring * spring : std::pow(speedLeftAfterASecond, dt));
     if (velocity_.Length() < restingSpeed) velocity_ = {};
-    if (overshoot.Length() > 0.01f) content->anchoredPosition += overshoot * (overshoot.Length() < 1 ? 1 : 1 - spring);
+    if (overshoot.Length() > 0.01f)
+        content->anchoredPosition += overshoot * (overshoot.Length() < 1 ? 1 : 1 - spring);
 }
 
 }  // namespace dizava

@@ -22,7 +22,8 @@ void Fiber::Park(std::coroutine_handle<> at, std::function<bool()> until) {
     parkedInFrame = FrameCount();
 }
 
-std::coroutine_handle<> PromiseBase::Enter(Fiber& on, std::coroutine_handle<> self, std::coroutine_handle<> from) {
+std::coroutine_handle<> PromiseBase::Enter(Fiber& on, std::coroutine_handle<> self,
+                                           std::coroutine_handle<> from) {
     fiber = &on;
     caller = from;
     if (subject) on.subjects.push_back(*subject);

@@ -77,8 +77,9 @@ struct TaskPromise<void> : PromiseBase {
 
 }  // namespace detail
 
-/// A coroutine that runs over several frames. It begins when a component runs it or another one awaits it, and
-/// its first step then runs at once. Stopping it also stops what it is awaiting; an exception passes to the awaiter.
+/// A coroutine that runs over several frames. It begins when a component runs it or another one awaits it,
+/// and its first step then runs at once. Stopping it also stops what it is awaiting; an exception passes to
+/// the awaiter.
 ///
 /// Take parameters by value, hold scene objects in Refs across a wait, and never make a capturing lambda one.
 template <class T = void>

@@ -33,7 +33,11 @@ void DrawInlineSprite(const Painter& painter, const PlacedCharacter& placed, Vec
     const Sprite sprite = Sprite::Optional("Inline/" + std::to_string(placed.style.sprite));
     if (!sprite) return;
     const Color tint = colors::white.WithAlpha(alpha);
-    painter.Add({.kind = DrawItem::Kind::Picture, .rect = Cell(placed, pen), .top = tint, .bottom = tint, .picture = sprite.Get()});
+    painter.Add({.kind = DrawItem::Kind::Picture,
+                 .rect = Cell(placed, pen),
+                 .top = tint,
+                 .bottom = tint,
+                 .picture = sprite.Get()});
 }
 
 }  // namespace
@@ -74,7 +78,8 @@ void Text::DrawLetters(const Painter& painter, bool asShadow) const {
         } else if (placed.advance == 0 || placed.style.character == ' ') {
             continue;
         } else if (asShadow) {
-            DrawGlyph(painter, placed, pen - Vec2{0, placed.size * shadowDrop}, shadow.WithAlpha(shadow.a * color.a));
+            DrawGlyph(painter, placed, pen - Vec2{0, placed.size * shadowDrop},
+                      shadow.WithAlpha(shadow.a * color.a));
         } else {
             const std::optional<Color>& own = placed.style.color;
             DrawGlyph(painter, placed, pen, own ? own->WithAlpha(own->a * color.a) : color);

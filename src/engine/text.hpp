@@ -5,7 +5,8 @@
 
 namespace dizava {
 
-/// Rich text inside the node's rectangle; markup.hpp lists the tags. Inline picture N is the resource "Inline/N".
+/// Rich text inside the node's rectangle; markup.hpp lists the tags. Inline picture N is the resource
+/// "Inline/N".
 class Text final : public Graphic {
 public:
     std::string text;

@@ -46,7 +46,9 @@ Vec2 TextInput::CaretPoint(size_t position) const {
 void TextInput::OnPointerDown(const Pointer& pointer) {
     Focus();
     const Vec2 point = label->node.ToWorld().Invert(pointer.position) - label->node.Area().min;
-    const auto distance = [&](size_t position) { return ((CaretPoint(position) - point) * Vec2{1, 20}).Length(); };
+    const auto distance = [&](size_t position) {
+        return ((CaretPoint(position) - point) * Vec2{1, 20}).Length();
+    };
     cursor_ = 0;
     for (size_t position = 1; position <= text_.size(); ++position) {
         if (distance(position) <= distance(cursor_)) cursor_ = position;

@@ -23,10 +23,12 @@ struct Line {
 
 /// Control characters, joiners and variation selectors.
 bool TakesNoRoom(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) || (c >= 0xFE00 && c <= 0xFE0F);
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0xFE00 && c <= 0xFE0F);
 }
 
-Characters Measure(const Font& font, std::span<const StyledCharacter> text, const TextFormat& format, float size) {
+Characters Measure(const Font& font, std::span<const StyledCharacter> text, const TextFormat& format,
+                   float size) {
     Characters characters;
     characters.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -53,8 +55,10 @@ size_t LineEnd(const Characters& characters, size_t begin, float maxWidth) {
         const char32_t c = characters[i].style.character;
         if (c == '\n') return i + 1;
         width += characters[i].advance;
-        if (c == ' ') afterBlank = i + 1;
-        else if (width > maxWidth && i > begin) return afterBlank > 0 ? afterBlank : i;
+        if (c == ' ')
+            afterBlank = i + 1;
+        else if (width > maxWidth && i > begin)
+            return afterBlank > 0 ? afterBlank : i;
     }
     return characters.size();
 }
@@ -79,10 +83,13 @@ struct Block {
     std::vector<Line> lines;
     Vec2 size;
 
-    bool FitsIn(Vec2 limit) const { return size.x <= limit.x + 0.5f && (lines.size() <= 1 || size.y <= limit.y + 0.5f); }
+    bool FitsIn(Vec2 limit) const {
+        return size.x <= limit.x + 0.5f && (lines.size() <= 1 || size.y <= limit.y + 0.5f);
+    }
 };
 
-Block Flow(const Font& font, std::span<const StyledCharacter> text, const TextFormat& format, float size, Vec2 limit) {
+Block Flow(const Font& font, std::span<const StyledCharacter> text, const TextFormat& format, float size,
+           Vec2 limit) {
     Block block{Measure(font, text, format, size)};
     block.lines = BreakLines(block.characters, format.wrap ? limit.x : unlimited);
     for (const Line& line : block.lines) {
@@ -92,7 +99,8 @@ Block Flow(const Font& font, std::span<const StyledCharacter> text, const TextFo
 }
 
 /// The longest beginning of the text that fits with an ellipsis after it.
-Block Truncate(const Font& font, std::span<const StyledCharacter> text, const TextFormat& format, float size, Vec2 limit) {
+Block Truncate(const Font& font, std::span<const StyledCharacter> text, const TextFormat& format, float size,
+               Vec2 limit) {
     const auto beginning = [&](size_t count) {
         std::vector<StyledCharacter> kept(text.begin(), text.begin() + static_cast<ptrdiff_t>(count));
         kept.push_back({.character = ellipsis});
@@ -118,7 +126,8 @@ Block Fit(const Font& font, std::span<const StyledCharacter> text, const TextFor
 
 TextLayout LayOutText(const Font& font, std::string_view markup, const TextFormat& format, Vec2 area) {
     StyledText text = ParseMarkup(markup, format.size);
-    Block block = Fit(font, text.characters, format, {area.x > 0 ? area.x : unlimited, area.y > 0 ? area.y : unlimited});
+    Block block = Fit(font, text.characters, format,
+                      {area.x > 0 ? area.x : unlimited, area.y > 0 ? area.y : unlimited});
 
     float top = block.size.y + (area.y - block.size.y) * format.align.y;
     for (const Line& line : block.lines) {
@@ -131,7 +140,8 @@ TextLayout LayOutText(const Font& font, std::string_view markup, const TextForma
         }
         top -= height;
     }
-    return {std::move(block.characters), std::move(text.links), block.size, static_cast<int>(block.lines.size())};
+    return {std::move(block.characters), std::move(text.links), block.size,
+            static_cast<int>(block.lines.size())};
 }
 
 }  // namespace dizava

@@ -142,7 +142,8 @@ Tween Pulse(Node& node, float peak, float seconds) {
 }
 
 Tween ResizeTo(Node& node, Vec2 size, float seconds) {
-    return Towards(node, size, seconds, [&node] { return node.Size(); }, [&node](Vec2 now) { node.SetSize(now); });
+    return Towards(
+        node, size, seconds, [&node] { return node.Size(); }, [&node](Vec2 now) { node.SetSize(now); });
 }
 
 Tween MoveTo(Node& node, Vec2 position, float seconds) {
@@ -158,8 +159,9 @@ Tween MoveYTo(Node& node, float y, float seconds) {
 }
 
 Tween MoveToWorld(Node& node, Vec2 position, float seconds) {
-    return Towards(node, position, seconds, [&node] { return node.WorldPosition(); },
-                   [&node](Vec2 now) { node.SetWorldPosition(now); });
+    return Towards(
+        node, position, seconds, [&node] { return node.WorldPosition(); },
+        [&node](Vec2 now) { node.SetWorldPosition(now); });
 }
 
 Vec2 Bezier::At(float t) const {
@@ -184,14 +186,16 @@ Tween FadeTo(Node& node, float alpha, float seconds) {
 
 Tween FadeTo(Graphic& graphic, float alpha, float seconds) {
     const Ref<Graphic> target = graphic;
-    return Towards(graphic.node, alpha, seconds, [target] { return target->color.a; },
-                   [target](float now) { target->color.a = now; });
+    return Towards(
+        graphic.node, alpha, seconds, [target] { return target->color.a; },
+        [target](float now) { target->color.a = now; });
 }
 
 Tween ColorTo(Graphic& graphic, Color color, float seconds) {
     const Ref<Graphic> target = graphic;
-    return Towards(graphic.node, color, seconds, [target] { return target->color; },
-                   [target](Color now) { target->color = now; });
+    return Towards(
+        graphic.node, color, seconds, [target] { return target->color; },
+        [target](Color now) { target->color = now; });
 }
 
 Tweens::Tweens() = default;
@@ -204,7 +208,8 @@ void Tweens::Step() {
 }
 
 void Tweens::BeginNew() {
-    for (const size_t count = states_.size(); stepped_ < count; ++stepped_) AdvanceGuarded(*states_[stepped_]);
+    for (const size_t count = states_.size(); stepped_ < count; ++stepped_)
+        AdvanceGuarded(*states_[stepped_]);
 }
 
 void Tweens::Sweep() {

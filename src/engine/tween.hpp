@@ -9,8 +9,8 @@ namespace detail {
 struct TweenState;
 }
 
-/// A change over time that belongs to a node and ends with it. It starts from the value found when its delay is
-/// over. The setters chain; awaiting a tween waits until it has ended or was cancelled.
+/// A change over time that belongs to a node and ends with it. It starts from the value found when its delay
+/// is over. The setters chain; awaiting a tween waits until it has ended or was cancelled.
 class Tween {
 public:
     static constexpr int forever = -1;

@@ -1,0 +1,75 @@
+#include "app/platform_services.hpp"
+
+#include "base/log.hpp"
+#include "base/random.hpp"
+#include "platform/audio.hpp"
+#include "platform/clock.hpp"
+#include "platform/desktop/desktop_device.hpp"
+#include "platform/desktop/file_preferences.hpp"
+#include "platform/desktop/sdl_font.hpp"
+#include "platform/desktop/sdl_pictures.hpp"
+#include "platform/display.hpp"
+#include "platform/services.hpp"
+
+namespace dizava {
+namespace {
+
+/// Owns an implementation and provides it as each of the kinds.
+template <class Implementation, class... Kinds>
+class Owned {
+public:
+    explicit Owned(std::unique_ptr<Implementation> made) : made_(std::move(made)), provided_(*made_) {}
+    template <class... Args>
+    explicit Owned(std::in_place_t, Args&&... args)
+        : Owned(std::make_unique<Implementation>(std::forward<Args>(args)...)) {}
+
+    Implementation& operator*() const { return *made_; }
+    Implementation* operator->() const { return made_.get(); }
+
+private:
+    struct Provisions : Provided<Implementation>, Provided<Kinds>... {
+        explicit Provisions(Implementation& made)
+            : Provided<Implementation>(made), Provided<Kinds>(made)... {}
+    };
+
+    std::unique_ptr<Implementation> made_;
+    Provisions provided_;
+};
+
+class UnattendedDevice final : public DesktopDevice {
+public:
+    using DesktopDevice::DesktopDevice;
+    void OpenUrl(const std::string& url) override { LogInfo("Not opening {}", url); }
+};
+
+std::unique_ptr<Device> MakeDevice(const GameOptions& options) {
+    if (options.unattended) return std::make_unique<UnattendedDevice>(options.dataFolder);
+    return std::make_unique<DesktopDevice>(options.dataFolder);
+}
+
+}  // namespace
+
+/// Made from top to bottom, so each may use those above it.
+struct PlatformServices::Parts {
+    Parts(const GameOptions& given, const Host& givenHost) : options(given), host(givenHost) {}
+
+    GameOptions options;
+    Host host;
+
+    Provided<Settings> settings{options.settings};
+    Provided<Display> display{host.display};
+    Provided<Clock> clock{host.clock};
+    Provided<Audio> audio{host.audio};
+    Owned<Random> random{std::in_place, options.seed};
+    Owned<FilePreferences, Preferences> preferences{std::in_place, options.dataFolder};
+    Owned<Device> device{MakeDevice(options)};
+    Owned<Font> font{OpenFont()};
+    Owned<Pictures> pictures{OpenPictures()};
+};
+
+PlatformServices::PlatformServices(const GameOptions& options, const Host& host)
+    : parts_(std::make_unique<Parts>(options, host)) {}
+
+PlatformServices::~PlatformServices() = default;
+
+}  // namespace dizava

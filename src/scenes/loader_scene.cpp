@@ -1,0 +1,32 @@
+#include "meta/splash.hpp"
+#include "scenes/frames.hpp"
+#include "scenes/scenes.hpp"
+
+namespace dizava {
+
+void BuildLoaderScene(Node& root) {
+    AddBox(root, "Dusk", Fill(), theme::purple).gradient = Color::Grey(0.45f);
+    AddBackground(root, "Sky", "Backgrounds/splash");
+
+    auto& splash = root.AddChild("Splash").Add<SplashAnimationController>();
+    splash.firstTitleText = AddText(splash.node, "firstTitleText",
+                                    At(anchor::center, {-1300, 440}, {780, 220}), "ZIDADA", LightText(176))
+                                .node;
+    Text& second = AddText(splash.node, "secondTitleText", At(anchor::center, {1300, 280}, {800, 120}),
+                           "TARVISA DIZAVA", LightText(88));
+    second.color = theme::paleGold;
+    splash.secondTitleText = second.node;
+
+    constexpr float groundHeight = 330;
+    Image& skyline = AddImage(splash.node, "buildings",
+                              At(anchor::bottom, {0, groundHeight - 2}, {1440, 693}, anchor::bottom),
+                              "Sprites/splash_skyline");
+    skyline.node.rotation.x = -90;
+    splash.buildings = skyline.node;
+    AddBox(root, "Ground", FromBottom(0, groundHeight), Color::Hex(0x33295E)).gradient = Color::Grey(0.6f);
+
+    root.AddChild("Loader").Add<Loader>().slider =
+        ProgressBar(root, "slider", At(anchor::bottom, {0, 170}, {640, 44}));
+}
+
+}  // namespace dizava

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/node.hpp"
+
+namespace dizava {
+
+/// The layers of "Main" from back to front, each as large as the screen.
+struct MainScene {
+    /// Holds a node for each controller that has no look of its own.
+    Node& controllers;
+    Node& scenery;
+    Node& gameplay;
+    Node& finish;
+    Node& welcome;
+    /// The buttons of the online features, which slide in on the welcome screen and the finish panel.
+    Node& onlineButtons;
+    /// The coin counter and the settings button.
+    Node& topBar;
+    /// Pages and dialogs; the one that opens brings itself to the front.
+    Node& panels;
+    /// Tutorials and notices.
+    Node& overlays;
+
+    template <class T>
+    T& AddController(std::string name) const {
+        return controllers.AddChild(std::move(name)).Add<T>();
+    }
+};
+
+/// Where the online buttons rest, so that they keep clear of each other and of both screens' own controls.
+namespace slots {
+inline constexpr float sideButtonSize = 132;
+inline constexpr Placement SideSlot(Vec2 side, float y) {
+    return At(side, {side.x == 0 ? 104.f : -104.f, y}, {sideButtonSize, sideButtonSize});
+}
+inline constexpr Placement profile = SideSlot(anchor::topLeft, -290);
+inline constexpr Placement tournament = SideSlot(anchor::left, 190);
+inline constexpr Placement team = SideSlot(anchor::left, -30);
+inline constexpr Placement leaderboard = SideSlot(anchor::right, 190);
+inline constexpr Placement socialConnect = SideSlot(anchor::right, -30);
+}  // namespace slots
+
+// One builder for each screen, in the order in which BuildMainScene calls them.
+
+}  // namespace dizava

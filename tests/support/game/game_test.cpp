@@ -1,0 +1,54 @@
+#include "support/game/game_test.hpp"
+
+#include "base/log.hpp"
+#include "base/text.hpp"
+
+namespace dizava {
+
+CapturedLog::CapturedLog() {
+    SetLogSink([this](LogLevel level, std::string_view line) {
+        const std::lock_guard lock(mutex_);
+        lines_.emplace_back(line);
+        if (level == LogLevel::Unhandled) unhandled_.emplace_back(line);
+    });
+}
+
+CapturedLog::~CapturedLog() {
+    SetLogSink({});
+}
+
+std::string CapturedLog::Text() const {
+    const std::lock_guard lock(mutex_);
+    return Join(lines_, "\n");
+}
+
+int CapturedLog::Count(std::string_view part) const {
+    const std::lock_guard lock(mutex_);
+    return static_cast<int>(std::ranges::count_if(
+        lines_, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
+}
+
+std::vector<std::string> CapturedLog::TakeUnhandled() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(unhandled_, {});
+}
+
+GameTest::GameTest() {
+    options.dataFolder = folder.Path();
+}
+
+void GameTest::TearDown() {
+    if (HasFailure() && game) std::cerr << "On the screen: " << Join(game->Texts(), " | ") << '\n';
+    Quit();
+    EXPECT_THAT(log.TakeUnhandled(), testing::IsEmpty());
+    if (HasFailure()) std::cerr << log.Text() << '\n';
+}
+
+Driver& GameTest::Launch() {
+    game.emplace(options);
+    options.prepare = {};
+    game->WaitUntil("the main scene", [&] { return game->GetEngine().SceneName() == "Main"; });
+    return *game;
+}
+
+}  // namespace dizava
