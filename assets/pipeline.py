@@ -11,11 +11,12 @@ ROOT = Path(__file__).resolve().parent.parent
 
 @dataclass(frozen=True)
 class Asset:
-    """A file of the assets folder. `source` decides its content, so equal sources are rendered only once."""
+    """A file of the assets folder. It is rendered again when `source`, the file of `render` or `helpers` changes."""
 
     path: str
     source: bytes
     render: Callable[[bytes, Path], None]
+    helpers: bytes = b""  # the other code that `render` runs
 
 
 @functools.cache

@@ -11,6 +11,7 @@ from functools import cache
 from pathlib import Path
 
 import art
+import sound
 
 CACHE = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "dizava/rendered"
 
@@ -21,7 +22,7 @@ def renderer_code(render):
 
 
 def cached_file(asset):
-    digest = hashlib.sha256(renderer_code(asset.render) + asset.source).hexdigest()
+    digest = hashlib.sha256(renderer_code(asset.render) + asset.helpers + asset.source).hexdigest()
     return CACHE / (digest + Path(asset.path).suffix)
 
 
@@ -53,7 +54,7 @@ def main():
     folder = parser.parse_args().folder
 
     CACHE.mkdir(parents=True, exist_ok=True)
-    assets = [*art.assets()]
+    assets = [*sound.assets(), *art.assets()]
     missing = [asset for asset in assets if not cached_file(asset).exists()]
     if missing:
         print(f"Rendering {len(missing)} pictures and sounds", flush=True)

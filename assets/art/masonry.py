@@ -96,11 +96,11 @@ def pair(distance, drawing, y=0):
 
 
 def viaduct(count, step, height, colour, rise=0.72):
-    """A wall pierced by open arches, for bridges and aqueducts."""
+    """A bridge of round arches."""
     radius = step * 0.38
     holes = each(spread(count, step), lambda x: f"M{x - radius} 0V{min(0, radius - height * rise)}"
                  f"a{radius} {min(radius, height * rise)} 0 0 1 {2 * radius} 0V0Z")
-    return (path(f"M{-count * step / 2} 0V{-height}h{count * step}V0Z" + holes, colour, fill_rule="evenodd")
+    return (block(count * step, 0, height, colour) + path(holes, darker(colour, 0.55))
             + cornice(count * step, height - 4, colour))
 
 

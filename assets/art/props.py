@@ -83,3 +83,18 @@ def fountain():
 
 def firework(colour):
     return glow(0, 0, 130, colour, 0.3) + around(14, line("M0-34V-72", colour, 4) + circle(0, -92, 4, colour))
+
+
+def billboard_street(colours, plots):
+    """Tall buildings hung with banners, on some of the nine plots across a scene."""
+
+    def building(plot):
+        height = 340 + plot * 137 % 200
+        colour, other = colours[plot % len(colours)], colours[(plot + 2) % len(colours)]
+        banner = (block(40, height - 250, height - 30, colour, 8)
+                  + line(f"M0 {56 - height}v176", LAMP, 9, stroke_dasharray="1 27"))
+        ticker = block(128, 64, 104, other, 6) + line("M-46-84q12-14 23 0t23 0 23 0 23 0", LAMP, 5)
+        return at(60 + 120 * plot, 0, shaded(block(124, 0, height, lighter(LEAD, plot % 2 * 0.3)))
+                  + faded(windows(4, 27, 20, height // 36 - 1), 0.45) + at(36 - plot % 2 * 72, 0, banner) + ticker)
+
+    return each(plots, building)

@@ -1,7 +1,7 @@
 """Composes a 1080 x 1920 background from a light, a far distance, a town, landmarks and a ground."""
 
 import random
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from typing import Callable
 
 from .props import *
@@ -30,12 +30,17 @@ class Light:
 
         return recolour(drawing, change)
 
+    def featuring(self, drawing):
+        """The drawing as the subject of a scene: clear of haze, and floodlit under the stars."""
+        tint = "#dcc4b8" if self.weather == "stars" else lighter(self.tint, 0.22)
+        return replace(self, tint=tint).on(drawing, 0.04)
+
 
 # Pale cells lie over these, so nothing in them comes near white.
 SUNSET = Light(("#3a3a8c", "#7a4f9e", "#c46ba0", "#f58b86", "#ffc58a"), "#b484b8", "#b8659c", "#1f2358", "sun", True)
 DAWN = Light(("#3d5aa8", "#6f78c0", "#b78cc4", "#f0a2ac", "#ffc9a0"), "#e8c0c4", "#b08cb8", "#34346e", "sun")
-DAY = Light(("#1c62b8", "#2a80d0", "#45a0e0", "#6fbce8", "#a0d6ec"), "#e4e0dc", "#74aed8", "#123f6e")
-GOLDEN = Light(("#27608f", "#4a86a0", "#b0a088", "#eea862", "#fbc070"), "#f0c498", "#cf9068", "#40304e", "sun")
+DAY = Light(("#1c62b8", "#2a80d0", "#45a0e0", "#6fbce8", "#a0d6ec"), "#f0e4d4", "#74aed8", "#123f6e")
+GOLDEN = Light(("#2c5ea8", "#5c82bc", "#c898a0", "#f4a468", "#ffc46c"), "#f4d0b0", "#cf9068", "#40304e", "sun")
 EMBER = Light(("#55286e", "#97386f", "#d85a62", "#f58a52", "#ffb95e"), "#c47c88", "#c0586a", "#351a44", "sun", True)
 DUSK = Light(("#182560", "#283c88", "#4658a8", "#8870b4", "#dc90a4"), "#a89cc8", "#5f5aa0", "#141a48", "", True, "stars")
 NIGHT = Light(("#0c1238", "#141f55", "#1e3372", "#2b4c8c", "#41699f"), "#8c94c4", "#2a407e", "#0a1030", "moon", True,
@@ -55,7 +60,7 @@ def _ridge(dice, base, swing, step):
     heights = [base + dice.uniform(-swing, swing) for _ in range(WIDTH // step + 2)]
     curves = "".join(f"S{(i + 0.5) * step} {-height:.0f} {(i + 1) * step} {-height:.0f}"
                      for i, height in enumerate(heights[1:]))
-    return f"M0 2V{-heights[0]:.0f}C0 {-heights[0]:.0f} 0 {-heights[0]:.0f} 0 {-heights[0]:.0f}{curves}V2Z"
+    return f"M0 2V{-heights[0]:.0f}{curves}V2Z"
 
 
 def hills(dice, colour="#5f8f78"):
@@ -123,13 +128,19 @@ def water(light, dice, skyline):
             + each(range(46), ripple) + rect(0, HORIZON - 4, WIDTH, 10, light.on(darker(STONE, 0.35))))
 
 
-def land(colour):
+def land(colour, *growth):
+    """Rolling ground, strewn with the drawings of `growth`."""
+
     def draw(light, dice, _skyline):
         def bank(i):
             tone = mix(light.on(colour), light.deep, 0.1 + 0.15 * i)
             return at(0, HEIGHT, path(_ridge(dice, 590 - 135 * i, 24 + 9 * i, 400), vertical(tone, darker(tone))))
 
-        return _below(light.on(colour)) + each(range(4), bank)
+        def sprig(i):
+            depth = i / 26
+            return at(dice.uniform(0, WIDTH), HORIZON + 70 + 590 * depth, dice.choice(growth), 0.4 + 0.9 * depth)
+
+        return _below(light.on(colour)) + each(range(4), bank) + faded(light.on(each(range(26), sprig)), 0.6)
 
     return draw
 
@@ -139,7 +150,7 @@ def paved(colour):
         joints = (each(range(-9, 10), lambda i: f"M{540 + 70 * i} {HORIZON}L{540 + 330 * i} {HEIGHT}")
                   + each(range(1, 9), lambda i: f"M0 {HORIZON + 10 * i * i}H{WIDTH}"))
         return (_below(vertical(light.on(colour), mix(light.on(colour), light.deep, 0.6), light.deep))
-                + line(joints, light.sky[4], 2, opacity=0.14))
+                + line(joints, light.deep, 2.5, opacity=0.16))
 
     return draw
 
@@ -153,13 +164,20 @@ def garden(middle):
             return at(540, HEIGHT, taper(near, far, 0, HEIGHT - HORIZON, vertical(tone, mix(tone, light.deep, 0.7))))
 
         avenue = each(((110, 40, 0.45), (190, 130, 0.7), (300, 270, 1.0), (450, 480, 1.45)),
-                      lambda x, y, size: at(540, HORIZON + y, pair(x / size, cypress()), size))
+                      lambda x, y, size: at(540, HORIZON + y, pair(x / size, tree() if y > 200 else cypress()), size))
         return lawn(light, dice, skyline) + strip(120, 900, STONE) + strip(76, 680, middle) + light.on(avenue)
 
     return draw
 
 
-lawn, desert, snowfield, square = land("#6cb060"), land("#e6b070"), land("#e4ecfa"), paved("#c4ac98")
+TUFT = line("M0 0V-26M-6 0L-18-20M6 0L18-20", "#3c7a48", 5)
+PEBBLES = dome(46, 0, 20, "#9c6c4c") + at(32, 2, dome(26, 0, 12, "#b8845c"))
+DRIFT = line("M-60 0Q-10-20 60 0", WHITE, 5)
+
+lawn = land("#6cbc60", TUFT, TUFT, at(0, 0, flower(WHITE), 0.5), at(0, 0, flower(BLOSSOM), 0.5))
+desert = land("#f0b868", PEBBLES, recolour(DRIFT, lambda _: "#c88c50"))
+snowfield = land("#e4ecfa", DRIFT)
+square = paved("#d8b498")
 
 
 # The sky
@@ -218,9 +236,9 @@ class Scene:
     def draw(self, seed):
         light, dice = self.light, random.Random(seed)
         skyline = (light.on(self.far(dice), 0.72) + light.on(self.behind, 0.42)
-                   + (light.on(self.street(dice), 0.4) if self.street else "") + light.on(self.main))
+                   + (light.on(self.street(dice), 0.4) if self.street else "") + light.featuring(self.main))
         return (sky(light, dice, self.orb) + at(0, HORIZON, skyline) + self.ground(light, dice, skyline)
-                + at(0, HORIZON, light.on(self.front, 0.06)) + _weather(light, dice))
+                + at(0, HORIZON, light.featuring(self.front)) + _weather(light, dice))
 
 
 @dataclass(frozen=True)

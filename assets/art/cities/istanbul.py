@@ -54,9 +54,9 @@ def topkapi_gate():
 
 def bosphorus_bridge():
     hangers = each(range(-270, 271, 30), lambda x: f"M{x} -120V{-160 - 240 * (x / 300)**2:.0f}")
-    pylon = shaded(pair(15, block(12, 0, 410, MARBLE)) + each((100, 250, 388), lambda y: block(36, y, y + 16, MARBLE)))
-    return (line(hangers, MARBLE, 2) + line("M-600-120Q-420-200-300-400Q0 80 300-400Q420-200 600-120", MARBLE, 6)
-            + block(1240, 104, 122, LEAD) + row(40, 30, circle(0, 0, 3, LAMP), -113) + pair(300, pylon))
+    pylon = shaded(pair(15, block(14, 0, 410, LEAD)) + each((100, 250, 388), lambda y: block(36, y, y + 16, LEAD)))
+    return (line(hangers, LEAD, 2.5) + line("M-600-120Q-420-200-300-400Q0 80 300-400Q420-200 600-120", SLATE, 6)
+            + block(1240, 104, 122, SLATE) + row(40, 30, circle(0, 0, 3, LAMP), -113) + pair(300, pylon))
 
 
 def ortakoy_mosque():
@@ -66,9 +66,10 @@ def ortakoy_mosque():
 
 
 def bazaar():
-    lamps = each(((-26, RED), (0, GILT), (26, "#3fbfc0")),
-                 lambda x, colour: line(f"M{x} -128V{-84 - abs(x)}", SLATE, 2) + circle(x, -74 - abs(x), 11, colour))
-    shop = arch(104, 150, BRICK) + arch(86, 138, LAMP) + lamps + row(3, 26, spire(26, 0, 30, TILE))
+    lamps = each(enumerate((RED, "#3fbfc0", "#8e62d9", "#3fbfc0", RED)), lambda i, colour: at(
+        16 * i - 32, -98 + i % 2 * 16, line("M0 0V-34", WOOD, 1.5) + onion(13, -8, 20, colour)))
+    carpet = block(50, 0, 56, RED) + block(38, 6, 50, SLATE) + at(0, -28, path(star_outline(16, 9, 4), GILT))
+    shop = arch(104, 150, BRICK) + arch(86, 138, LAMP) + lamps + carpet
     return (row(6, 130, cupola(104, 200, STONE)) + block(820, 0, 180, STONE) + cornice(830, 174, STONE)
             + mirrored(at(190, 0, shop) + at(325, 0, shop))
             + shaded(block(230, 0, 290, MARBLE) + spire(260, 290, 350, MARBLE) + circle(0, -268, 30, GILT))
@@ -92,7 +93,7 @@ CITY = City(
         Scene(MORNING, water, stand(540, galata_tower(), 1.1, -70) + stand(540, row(5, 124, hall(126, 130, SAND, TILE)))
               + stand(540, row(8, 140, hall(120, 84, "#e8a090", TILE))), street=HOUSES,
               behind=stand(190, blue_mosque(), 0.45, -90), front=stand(860, ferry(), 0.9, 110)),
-        Scene(BRIGHT, water, stand(600, bosphorus_bridge(), 1.12) + stand(190, ortakoy_mosque(), 0.85), street=HOUSES,
+        Scene(BRIGHT, water, stand(540, stretched(bosphorus_bridge(), 1.1, 1.35)) + stand(690, ortakoy_mosque(), 0.62), street=HOUSES,
               front=stand(850, ferry(), 0.9, 100) + stand(150, sailing_boat(), 0.8, 170)),
         Scene(GOLDEN, garden("#5ab4e0"), stand(540, hagia_sophia(), 1.3), street=grove(tree(), cypress()),
               front=TULIPS, orb=(900, 900)),
