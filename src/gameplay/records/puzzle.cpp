@@ -13,13 +13,10 @@ namespace {
 
 using nlohmann::json;
 
-/// Far beyond any playable grid; keeps a damaged count from exhausting the memory.
-constexpr int largestGridSide = 100;
-
 int ReadCoordinate(const json& object, const char* key) {
     const json& value = object.at(key);
-    if (!value.is_number_integer() || std::abs(value.get<double>()) > largestGridSide)
-        throw std::runtime_error(fmt::format("{} is not a whole number up to {}", key, largestGridSide));
+    if (!value.is_number_integer() || std::abs(value.get<double>()) > largestCoordinate)
+        throw std::runtime_error(fmt::format("{} is not a whole number up to {}", key, largestCoordinate));
     return value;
 }
 

@@ -10,6 +10,8 @@ namespace dizava {
 inline constexpr int levelsPerSection = 9;
 inline constexpr int sectionsPerCity = 6;
 inline constexpr int levelsPerCity = levelsPerSection * sectionsPerCity;
+/// Far beyond any playable grid; keeps a damaged count from exhausting the memory.
+inline constexpr int largestCoordinate = 100;
 
 /// Counted from 0 at the top left.
 struct CellPosition {

@@ -1,0 +1,76 @@
+#include "tools/core/record_store.hpp"
+
+#include "base/files.hpp"
+#include "base/log.hpp"
+#include "base/text.hpp"
+
+namespace dizava::tools {
+namespace {
+
+std::string WhyUnloadable(const Puzzle& record) {
+    try {
+        return GridFault(ParsePuzzle(SerializePuzzle(record)));
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
+}  // namespace
+
+RecordStore::RecordStore(std::filesystem::path folder) : folder_(std::move(folder)) {
+    if (!exists(folder_)) return;
+    for (const Puzzle& record : LoadLevelsUnchecked(folder_)) {
+        Put(record);
+        stored_[record.name] = record;
+    }
+}
+
+Records RecordStore::All() {
+    Records all;
+    for (auto& [name, record] : records_) all.push_back(&record);
+    return all;
+}
+
+Records RecordStore::Select(std::string_view selection) {
+    if (Trim(selection).empty()) return All();
+    Records selected;
+    for (const std::string& piece : Split(selection, ',', EmptyPieces::Drop)) {
+        const auto ends = Split(piece, '-');
+        const auto first = ParseInt(ends.front()), last = ParseInt(ends.back());
+        if (ends.size() > 2 || !first || !last || *first > *last)
+            throw std::runtime_error(fmt::format("\"{}\" is neither a level number nor a range", piece));
+        for (int64_t number = *first; number <= *last; ++number)
+            selected.push_back(Named(std::to_string(number)));
+    }
+    return selected;
+}
+
+Records RecordStore::Changed() {
+    Records changed = All();
+    std::erase_if(changed, [&](const Puzzle* record) {
+        const auto stored = stored_.find(record->name);
+        return stored != stored_.end() && stored->second == *record;
+    });
+    return changed;
+}
+
+void RecordStore::Save() {
+    const Records changed = Changed();
+    for (const Puzzle* record : changed)
+        if (const std::string why = WhyUnloadable(*record); !why.empty())
+            throw std::runtime_error(fmt::format("Nothing was saved. Level {}: {}", record->name, why));
+    create_directories(folder_);
+    for (const Puzzle* record : changed) {
+        WriteFileAtomically(LevelPath(folder_, record->name), SerializePuzzle(*record));
+        stored_[record->name] = *record;
+    }
+    LogInfo("Saved {} changed record(s) in {}", changed.size(), folder_.string());
+}
+
+Puzzle* RecordStore::Named(const std::string& name) {
+    const auto found = records_.find(name);
+    if (found == records_.end()) throw std::runtime_error("There is no level " + name);
+    return &found->second;
+}
+
+}  // namespace dizava::tools

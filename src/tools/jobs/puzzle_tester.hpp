@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "tools/core/word_lists.hpp"
+#include "tools/core/workbench.hpp"
+
+namespace dizava::tools {
+
+/// The validator. Each test appends its header and its findings to `result`; no record is changed.
+class PuzzleTester {
+public:
+    explicit PuzzleTester(Workbench& bench) : bench_(bench) {}
+
+    /// The nine tests that every layout must pass, crossed or not.
+    Steps RunAllTests();
+    /// Those, the connectivity test and the test that the game can load the records. Any finding is a
+    /// failure.
+    Steps Validate();
+    void RunMetaDataTest();
+
+    Steps TestDuplicatePuzzles();
+    Steps TestDuplicateWords();
+    Steps TestIsFoundTrueWords();
+    Steps TestWordContainsControlCharcter();
+    Steps TestGererateGivenLetters();
+    Steps TestDictionary();
+    Steps TestPuzzlesIndependentLetter();
+    Steps TestPuzzlesBonusWord();
+    Steps TestPuzzlesMetaData();
+    Steps TestPuzzleIndependentParts();
+    Steps TestPuzzlesLoadable();
+
+    // puzzle_tester_listings.cpp
+    Steps PrintAllPuzlesWords(std::string filenameto);
+    Steps PuzzleMetaDataInfos(std::string filenameto);
+    Steps PuzzleMetaDataColorsInfos(std::string filenameto);
+    /// The two dictionaries are named relative to the assets folder. The first meaning of a word is kept.
+    Steps MergeDictionary(std::string first, std::string second, std::string filenameto);
+
+    /// In level order.
+    Records AllPuzzles;
+    std::string result;
+
+private:
+    Steps RunNineTests();
+    Steps Report(std::string title, Words findings);
+    Steps Report(std::string title, const std::function<Words(const Puzzle&)>& findingsOf);
+    /// One finding for each record that has such words, listing them.
+    Steps ReportWords(std::string title,
+                      const std::function<bool(const Puzzle&, const PuzzleWord&)>& isFaulty);
+    void LogResult();
+
+    Workbench& bench_;
+    size_t findingCount_ = 0;
+};
+
+}  // namespace dizava::tools

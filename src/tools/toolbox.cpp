@@ -1,0 +1,37 @@
+#include "tools/toolbox.hpp"
+
+#include <algorithm>
+
+#include "base/log.hpp"
+#include "tools/core/sections.hpp"
+#include "tools/maker/level_maker.hpp"
+
+namespace dizava::tools {
+
+Toolbox::Toolbox(const ToolFolders& folders, uint64_t seed)
+    : bench(folders.data, folders.assets, seed), store(folders.levels) {}
+
+void Toolbox::Select(std::string_view selection) {
+    const Records selected = store.Select(selection);
+    generator.puzzles = screen.puzzles = exporter.selectedPuzzles = selected;
+    importer.wordPuzzles = importer.uncorssedPuzzles = importer.gamepuzzles = selected;
+    validator.AllPuzzles = store.All();
+    if (std::ranges::count(selected, screen.puzzle) == 0)
+        screen.puzzle = selected.empty() ? nullptr : selected.front();
+    importer.singlePuzzle = screen.puzzle;
+}
+
+Steps Toolbox::MakeLevels(std::filesystem::path gridWords, std::filesystem::path cities, uint64_t seed) {
+    LevelMaker maker(ParseGridWords(JobFiles(bench).ReadRequired(gridWords)), seed);
+    std::vector<Puzzle> levels;
+    for (const Section& section : LoadSections(cities)) {
+        for (int index = 0; index < levelsPerSection; ++index) {
+            PutInSection(levels.emplace_back(maker.NextLevel()), section, index);
+            co_yield NextFrame{};
+        }
+    }
+    for (const Puzzle& level : levels) store.Put(level);
+    LogInfo("Made {} levels", levels.size());
+}
+
+}  // namespace dizava::tools

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "tools/commands.hpp"
+#include "tools/jobs/position_tester.hpp"
+#include "tools/window/log_view.hpp"
+
+struct ImFont;
+
+namespace dizava::tools {
+
+/// What the window shows: the authoring screen, a button for every job, and the log.
+class ToolsScene {
+public:
+    ToolsScene(Toolbox& tools, std::string selection, ImFont* largeFont);
+
+    void Draw();
+    /// Closes at once unless records have unsaved changes.
+    void AskToClose() { closeAsked_ = true; }
+    bool IsClosed() const { return closed_; }
+
+private:
+    void DrawTopBar();
+    void DrawWorkArea();
+    void DrawJobs();
+    void DrawCommand(const Command& command);
+    void DrawCloseDialog();
+    void ApplySelection();
+    void Save();
+
+    Toolbox& tools_;
+    std::string selection_;
+    ImFont* largeFont_;
+    LogView log_;
+    PositionTester positionTester_;
+    /// What stands in the input fields, by command.
+    std::map<const Command*, Arguments> arguments_;
+    bool showsOverlay_ = false, closeAsked_ = false, closed_ = false;
+};
+
+}  // namespace dizava::tools
