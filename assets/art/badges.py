@@ -11,7 +11,8 @@ SHAPES = (
     "M-92-108H92V112L0 80-92 112Z",
     star_outline(115, 96, 12),
     "M-68-104H68Q70-70 104-68V68Q70 70 68 104H-68Q-70 70-104 68V-68Q-70-70-68-104Z",
-    "M-104-84L-66-110Q-30-88 0-112Q30-88 66-110L104-84Q80-40 98 10C112 80 40 88 0 114C-40 88-112 80-98 10Q-80-40-104-84Z",
+    "M-104-84L-66-110Q-30-88 0-112Q30-88 66-110L104-84Q80-40 98 10"
+    "C112 80 40 88 0 114C-40 88-112 80-98 10Q-80-40-104-84Z",
 )
 RIMS = (GOLD, "#d5deee", "#e39a62")
 SYMBOLS = ("star crown lightning heart anchor flame moon-stars bird cat horse flower-tulip sword rocket-launch "

@@ -37,7 +37,8 @@ def tips(rank, half):
 
 
 def points(peaks, half, metal):
-    dips = "".join(f"Q{(left[0] + x) * 0.47:.1f} {BAND_TOP + 6} {x:.1f} {y:.1f}" for left, (x, y) in zip(peaks, peaks[1:]))
+    dips = "".join(f"Q{(left[0] + x) * 0.47:.1f} {BAND_TOP + 6} {x:.1f} {y:.1f}" for left,
+                   (x, y) in zip(peaks, peaks[1:]))
     outline = f"M{-half} {BAND_TOP + 8}L{peaks[0][0]:.1f} {peaks[0][1]:.1f}{dips}L{half} {BAND_TOP + 8}Z"
     return rounded(outline, darker(metal, 0.35), 6) + line(outline, metal, 5, vertical(lighter(metal, 0.45), metal))
 

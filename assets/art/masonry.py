@@ -72,7 +72,8 @@ def colonnade(count, step, bottom, top, colour):
 def portico(count, step, height, colour):
     width = count * step
     return (colonnade(count, step, 0, height, colour) + block(width + 20, 0, 14, colour)
-            + block(width, height, height + 22, colour) + spire(width + 24, height + 22, height + 22 + width / 5, colour)
+            + block(width, height, height + 22, colour)
+            + spire(width + 24, height + 22, height + 22 + width / 5, colour)
             + spire(width - 50, height + 29, height + 10 + width / 5, darker(colour)))
 
 
@@ -107,4 +108,5 @@ def viaduct(count, step, height, colour, rise=0.72):
 def hall(width, height, wall, roof, step=34):
     """A plain building with rows of windows under a hipped roof."""
     return (block(width, 0, height, wall) + taper(width + 10, max(10, width - 50), height, height + 34, roof)
-            + cornice(width + 10, height - 6, wall, 6) + windows(int(width / step), step, 16, int((height - 14) / 38), 38))
+            + cornice(width + 10, height - 6, wall, 6)
+            + windows(int(width / step), step, 16, int((height - 14) / 38), 38))

@@ -15,7 +15,8 @@ BORDERS = (
 
 def emblem(colour):
     meridians = each((40, 84), lambda rx: ellipse(0, 0, rx, 120, "none", stroke=colour, stroke_width=6))
-    return (ring(0, 0, 120, colour, 9) + meridians + line("M-120 0H120M-100-64Q0-40 100-64M-100 64Q0 40 100 64", colour, 6)
+    return (ring(0, 0, 120, colour, 9) + meridians
+            + line("M-120 0H120M-100-64Q0-40 100-64M-100 64Q0 40 100 64", colour, 6)
             + around(16, at(0, -158, path(star_outline(13, 6), colour))))
 
 

@@ -29,7 +29,8 @@ def costumes():
         # an explorer
         path("M-46-44C-50-108 50-108 46-44L74-28Q0-44-74-28Z", SHADE) + line("M-44-50Q0-60 44-50", GREEN, 9) + collar,
         # a painter
-        at(0, -60, ellipse(8, 0, 56, 22, RED) + line("M8-18V-30", RED, 7), turn=12) + mirrored(circle(40, 12, 20, SHADE))
+        at(0, -60, ellipse(8, 0, 56, 22, RED) + line("M8-18V-30", RED, 7), turn=12)
+        + mirrored(circle(40, 12, 20, SHADE))
         + line("M-24 52Q0 68 24 52M14 62L26 100", RED, 12),
     )
 

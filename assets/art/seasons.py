@@ -60,12 +60,14 @@ def backdrop(land, width, height):
     half = width / 2
     return (block(width, 0, height, vertical(top, low, low))
             + faded(at(-half * 0.6, 110 - height, cloud(), 0.5) + at(half * 0.62, 160 - height, cloud(), 0.4), 0.4)
-            + block(width, 0, 116, darker(ground, 0.1)) + path(f"M{-half} 0V-70Q{-half / 2}-110 0-70T{half}-70V0Z", ground))
+            + block(width, 0, 116, darker(ground, 0.1))
+            + path(f"M{-half} 0V-70Q{-half / 2}-110 0-70T{half}-70V0Z", ground))
 
 
 def banners():
     blooms = row(12, 80, at(0, 0, flower(BLOSSOM), 0.8) + at(40, 18, flower(WHITE), 0.6), -44)
-    return (pair(210, mountain(), -100) + pair(370, at(0, 0, mountain(), 1.35), -80) + pair(300, at(0, 0, fir(), 0.7), -30),
+    return (pair(210, mountain(), -100) + pair(370, at(0, 0, mountain(), 1.35), -80)
+            + pair(300, at(0, 0, fir(), 0.7), -30),
             pair(250, tree(BLOSSOM), -90) + pair(370, at(0, 0, tree(), 1.7), -60) + blooms + pair(450, ivy()),
             pair(350, at(0, 0, rock(), 1.5), -96) + pair(240, cactus(), -50) + pair(420, cactus(), -14)
             + at(120, -20, skull(), 0.7),

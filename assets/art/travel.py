@@ -41,7 +41,7 @@ def panorama(city):
     sights = each(zip((130, 950, 320, 770), reversed(city.landmarks[1:])),
                   lambda x, landmark: stand(x, landmark.fitted(220, 290)))
     main = sights + stand(540, city.landmarks[0].fitted(400, 370))
-    return replace(first, main=main, behind="", front="", far=dunes if first.far is dunes else hills).draw(city.key)
+    return replace(first, main=main, behind="", front="").draw(city.key)
 
 
 def pictures():

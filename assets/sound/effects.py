@@ -3,9 +3,11 @@
 from .samples import RATE, rms, write_ogg
 from .synth import bell, glide, horn, lasting, layer, marimba, metal, puff, run, whoosh, wood
 
+LEAD_IN = 0.006  # seconds; the encoder smears an attack backwards, which would click at the very start
 LOUDNESS = -18  # dBFS, of the loudest tenth of a second
 # What is heard many times a minute, or is shrill, sits this many decibels lower.
-SOFTER = {"collectLetter": 2, "releaseLetter": 4, "buttonClick": 4, "click5": 7, "coinCount": 5, "coins": 4, "isilti": 3,
+SOFTER = {"collectLetter": 2, "releaseLetter": 4, "buttonClick": 4, "click5": 7, "coinCount": 5, "coins": 4,
+          "isilti": 3,
           "fireworkLaunch": 8, "fireworkBang": 2, "pageturn": 4, "shuffleorposcard": 3, "moveword": 3}
 
 
@@ -16,7 +18,8 @@ def fanfare():
 
 
 def crackle():
-    return layer(*((0.12 + i * 0.045 + i * 7 % 5 * 0.008, puff(3000 + 170 * i, 2500, 0.04), 1 - i / 14) for i in range(13)))
+    return (layer(*((0.12 + i * 0.045 + i * 7 % 5 * 0.008, puff(3000 + 170 * i, 2500, 0.04),
+                     1 - i / 14) for i in range(13))))
 
 
 EFFECTS = {
@@ -36,7 +39,7 @@ EFFECTS = {
     "fireworkBang": lambda: layer((0, glide(52, 34, 0.5)), (0, puff(900, 160, 0.7), 0.9), (0, crackle(), 0.3)),
     # Menus
     "buttonClick": lambda: layer((0, wood(76)), (0, glide(70, 62, 0.07), 0.6)),
-    "click5": lambda: lasting(wood(88, 0.04), 0.07),
+    "click5": lambda: lasting(wood(88, 0.04), 0.064),
     "pop": lambda: glide(58, 79, 0.16),
     "start": lambda: layer((0, run(marimba, (67, 72), 0.09)), (0.18, bell(79))),
     "next2": lambda: run(lambda pitch: bell(pitch, 0.45), (74, 81), 0.09),
@@ -53,8 +56,10 @@ EFFECTS = {
     "isilti": lambda: run(lambda pitch: bell(pitch, 0.5), (91, 96, 93, 100, 98, 103), 0.055),
     "kutu1": lambda: layer((0, wood(60, 0.1)), (0.04, glide(55, 76, 0.3)), (0.04, puff(800, 2000, 0.2), 0.4)),
     "dailygiftboxbring": lambda: layer((0, whoosh(350, 1200, 0.4), 0.6), (0.3, run(marimba, (60, 67), 0.1))),
-    "dailygiftboxopen": lambda: layer((0, glide(60, 81, 0.14)), (0.06, run(bell, (72, 74, 76, 79, 81, 84, 88), 0.045), 0.6)),
-    "dailygiftcoinoutbox": lambda: layer((0, run(metal, (84, 88, 91), 0.06)), (0.18, bell(96), 0.7), (0.18, bell(84), 0.7)),
+    "dailygiftboxopen": lambda: layer((0, glide(60, 81, 0.14)),
+                                      (0.06, run(bell, (72, 74, 76, 79, 81, 84, 88), 0.045), 0.6)),
+    "dailygiftcoinoutbox": lambda: layer((0, run(metal, (84, 88, 91), 0.06)), (0.18, bell(96), 0.7),
+                                         (0.18, bell(84), 0.7)),
     # Tournaments
     "leveluptournament": fanfare,
     "tournament_gameplay_star_collect": lambda: layer((0, whoosh(1200, 3000, 0.42), 0.25), (0.36, bell(88, 0.6))),
@@ -69,5 +74,5 @@ def loudness(sound):
 
 def render(source, target):
     name = source.decode()
-    sound = EFFECTS[name]()
+    sound = layer((LEAD_IN, EFFECTS[name]()))
     write_ogg(sound, 10 ** ((LOUDNESS - SOFTER.get(name, 0)) / 20) / loudness(sound), 1, target)

@@ -11,9 +11,12 @@ import struct
 from dataclasses import dataclass
 
 EIGHTH = 240  # ticks
+LEAD_IN = 24  # ticks; keeps the first attack away from the seam of the loop
 STEPS = "abcdefg123456789ABC"
 LEAD, ANSWER, FIGURE, BASS, PAD = range(5)
 DRUMS = 9
+# By program: the sound font's vibraphone, horn and woodwinds would drown the other voices.
+VOLUMES = {11: 90, 60: 74, 68: 90, 71: 80, 73: 88, 75: 88, 77: 86}
 
 
 @dataclass(frozen=True)
@@ -67,13 +70,17 @@ def events(tune):
     dice = random.Random(tune.melody)
     for channel, (program, pan) in enumerate(zip(tune.voices, (56, 72, 44, 64, 84))):
         yield 0, bytes((0xC0 | channel, program))
+        yield 0, bytes((0xB0 | channel, 7, VOLUMES.get(program, 100)))
         yield 0, bytes((0xB0 | channel, 10, pan))
         yield 0, bytes((0xB0 | channel, 91, 80))
     for number, (bar, chord) in enumerate(zip(bars * 2, chords * 2)):
-        for channel, start, length, note, velocity in bar_notes(tune, bar, chord, LEAD if number < len(bars) else ANSWER):
-            begin, end = (round((number * metre + beat + beat % 2 * tune.swing) * EIGHTH) for beat in (start, start + length))
-            yield begin, bytes((0x90 | channel, note, velocity + (6 if start == 0 else 0) + dice.randint(-5, 5)))
-            yield end - 8, bytes((0x80 | channel, note, 0))
+        for channel, start, length, note, velocity in bar_notes(tune, bar, chord,
+                                                                LEAD if number < len(bars) else ANSWER):
+            begin, end = (round((number * metre + beat + beat % 2 * tune.swing) * EIGHTH) for beat in (start, start
+                                                                                                       + length))
+            yield LEAD_IN + begin, bytes((0x90 | channel, note, velocity + (6 if start == 0 else 0)
+                                          + dice.randint(-5, 5)))
+            yield LEAD_IN + end - 8, bytes((0x80 | channel, note, 0))
 
 
 def _variable_length(number):
@@ -90,7 +97,8 @@ def midi(tune):
     marker = f"loop={ticks / (2 * EIGHTH) * quarter / 1e6:.6f};".encode()
     head = [(0, b"\xff\x06" + bytes([len(marker)]) + marker), (0, b"\xff\x51\x03" + quarter.to_bytes(3, "big"))]
     track, now = b"", 0
-    for tick, message in [*head, *sorted(events(tune), key=lambda event: event[0]), (ticks + 12 * EIGHTH, b"\xff\x2f\x00")]:
+    for tick, message in [*head, *sorted(events(tune), key=lambda event: event[0]),
+                          (ticks + 12 * EIGHTH, b"\xff\x2f\x00")]:
         track += _variable_length(tick - now) + message
         now = tick
     return b"MThd" + struct.pack(">IHHH", 6, 0, 1, 2 * EIGHTH) + b"MTrk" + struct.pack(">I", len(track)) + track

@@ -23,14 +23,16 @@ def iwan(width, height, wall, trim):
 
 def taj_mahal():
     niches = each((44, 128), lambda y: arcade(2, 54, y, 68, darker(MARBLE, 0.3), lancet, 0.68))
-    return (shaded(block(150, 0, 290, MARBLE) + onion(216, 280, 210, MARBLE) + cornice(156, 274, STONE, 8) + finial(484, 54))
+    return (shaded(block(150, 0, 290, MARBLE) + onion(216, 280, 210, MARBLE) + cornice(156, 274, STONE, 8)
+                   + finial(484, 54))
             + pair(122, chhatri(70, 216, MARBLE)) + shaded(block(380, 0, 216, MARBLE) + pair(130, niches))
             + at(0, -34, iwan(146, 220, MARBLE, STONE)) + each((-188, -73, 73, 188), lambda x: at(x, 0, taper(
                 9, 4, 30, 286 - abs(x) * 0.2, MARBLE))) + pair(290, minaret(330)) + block(640, 0, 36, STONE))
 
 
 def red_fort():
-    bastion = (shaded(taper(150, 130, 0, 260, REDSTONE) + arcade(3, 38, 180, 50, shape=lancet) + cornice(142, 150, SAND, 7)
+    bastion = (shaded(taper(150, 130, 0, 260, REDSTONE) + arcade(3, 38, 180, 50, shape=lancet)
+                      + cornice(142, 150, SAND, 7)
                       + battlements(132, 260, REDSTONE)) + chhatri(84, 266, REDSTONE))
     return (block(560, 0, 150, darker(REDSTONE, 0.1)) + battlements(560, 150, REDSTONE) + iwan(170, 240, REDSTONE, SAND)
             + row(3, 46, chhatri(34, 240, REDSTONE)) + pair(150, bastion))
@@ -47,7 +49,8 @@ def victory_gate():
     niches = each((60, 160, 250), lambda y: arcade(1, 80, y, 72, shape=lancet))
     return (row(3, 90, chhatri(70, 410, REDSTONE, SAND)) + pair(178, chhatri(56, 340, REDSTONE, SAND))
             + shaded(block(430, 0, 340, REDSTONE) + pair(176, niches)) + at(0, -50, iwan(270, 360, REDSTONE, SAND))
-            + row(9, 29, chhatri(20, 410, REDSTONE)) + each(range(5), lambda i: block(560 - 30 * i, 10 * i, 10 * i + 10, (
+            + row(9, 29, chhatri(20, 410, REDSTONE))
+            + each(range(5), lambda i: block(560 - 30 * i, 10 * i, 10 * i + 10, (
                 SAND, darker(SAND))[i % 2])))
 
 
@@ -75,7 +78,8 @@ CITY = City(
      Landmark(victory_gate(), 560, 530), Landmark(at(-28, 0, elephant()), 250, 235)),
     (
         Scene(DAY, garden("#58b8f0"), stand(540, taj_mahal(), 1.28), street=TREES),
-        Scene(DAWN, lawn, CLOISTER + stand(540, red_fort(), 1.35), street=TREES, front=stand(170, elephant(), 1.05, 170),
+        Scene(DAWN, lawn, CLOISTER + stand(540, red_fort(), 1.35), street=TREES,
+              front=stand(170, elephant(), 1.05, 170),
               orb=(900, 880)),
         Scene(EMBER, water, stand(660, taj_mahal(), 0.95), street=TREES, behind=stand(160, red_fort(), 0.55),
               front=stand(230, rowing_boat(), 1.3, 110), orb=(270, 900)),

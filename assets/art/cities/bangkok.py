@@ -14,9 +14,11 @@ def ordination_hall(wall, pediment):
     def wing(width, bottom):
         return (taper(width, width - 70, bottom, bottom + 70, ROOF_GREEN)
                 + taper(width - 34, width - 86, bottom + 12, bottom + 70, ROOF_ORANGE)
-                + mirrored(line(f"M{width / 2 - 35} {-bottom - 68}q18-8 14-40M{width / 2} {-bottom}q16-4 14-24", GILT, 6)))
+                + mirrored(line(f"M{width / 2 - 35} {-bottom - 68}q18-8 14-40M{width / 2} {-bottom}q16-4 14-24", GILT,
+                                6)))
 
-    return shaded(block(500, 0, 130, wall) + arcade(9, 54, 30, 74, shape=lancet, fill=0.45) + wing(360, 226) + wing(470, 176)
+    return shaded(block(500, 0, 130, wall) + arcade(9, 54, 30, 74, shape=lancet, fill=0.45) + wing(360, 226)
+                  + wing(470, 176)
                   + wing(580, 120) + colonnade(6, 42, 0, 170, wall) + gable(250, 226, 170, ROOF_ORANGE)
                   + gable(290, 166, 170, pediment) + at(0, -222, path(star_outline(40, 20, 8), GILT))
                   + lancet(50, 120, GILT) + block(540, 0, 22, STONE))
@@ -31,7 +33,8 @@ def chedi():
 def prang():
     def tier(i):
         width = 54 + 230 * (1 - i / 11)**2.2
-        return block(width, 36 * i, 36 * i + 36, "#ecdcc8") + block(width + 10, 36 * i + 28, 36 * i + 36, "#c89878") + row(
+        return block(width, 36 * i, 36 * i + 36, "#ecdcc8") + block(width + 10, 36 * i + 28, 36 * i + 36,
+                                                                    "#c89878") + row(
             int(width / 20), 18, circle(0, 0, 4, (ROOF_GREEN, WINDOW)[i % 2]), -36 * i - 14)
 
     return shaded(each(range(11), tier) + block(54, 396, 460, "#ecdcc8") + dome(54, 460, 50, "#ecdcc8")
@@ -44,7 +47,8 @@ def wat_arun():
 
 def buddha():
     fold = darker(GILT, 0.3)
-    return shaded(block(340, 0, 30, BRICK, 6) + arcade(9, 36, 28, 34, BLOSSOM, lancet, 0.95) + block(310, 56, 120, GILT, 32)
+    return shaded(block(340, 0, 30, BRICK, 6) + arcade(9, 36, 28, 34, BLOSSOM, lancet, 0.95)
+                  + block(310, 56, 120, GILT, 32)
                   + path("M-62-110L-78-250Q-70-280-20-286H20Q70-280 78-250L62-110Z", GILT)
                   + mirrored(line("M76-254Q112-190 104-150L20-118", GILT, 38) + ellipse(43, -322, 7, 28, GILT))
                   + line("M60-274Q10-200-58-180M-70-112Q0-84 70-112", fold, 4) + ellipse(0, -332, 41, 50, GILT)
@@ -53,7 +57,8 @@ def buddha():
 
 
 def guardian(colour):
-    return shaded(block(130, 0, 24, STONE) + mirrored(line("M22-150L44-96 34-34", colour, 30) + rect(20, -38, 42, 14, GILT, 6))
+    return shaded(block(130, 0, 24, STONE)
+                  + mirrored(line("M22-150L44-96 34-34", colour, 30) + rect(20, -38, 42, 14, GILT, 6))
                   + taper(110, 60, 120, 180, RED) + taper(62, 100, 176, 270, GILT)
                   + mirrored(line("M50-256L78-204 10-186", colour, 22) + path("M36-268L84-296 66-250Z", GILT))
                   + block(14, 24, 200, MARBLE) + circle(0, -298, 30, colour) + pair(12, circle(0, -302, 7, WHITE)
@@ -76,7 +81,8 @@ def stilt_house(roof):
 def sky_lanterns(count):
     dice = random.Random(8)
     lantern = glow(0, -24, 62, "#ffb050", 0.55) + path("M-14 0L-22-42Q0-60 22-42L14 0Z", vertical("#f08030", "#ffdf90"))
-    return each(range(count), lambda _: stand(dice.uniform(40, 1040), lantern, dice.uniform(0.35, 1.1), dice.uniform(-980, -220)))
+    return each(range(count),
+                lambda _: stand(dice.uniform(40, 1040), lantern, dice.uniform(0.35, 1.1), dice.uniform(-980, -220)))
 
 
 PALMS = grove(palm(), tree(), tree("#3c8a58"))
@@ -88,7 +94,8 @@ CITY = City(
     (Landmark(ordination_hall(MARBLE, BRICK), 620, 450), Landmark(wat_arun(), 580, 565), Landmark(chedi(), 250, 500),
      Landmark(buddha(), 340, 455), Landmark(guardian(ROOF_GREEN), 180, 430)),
     (
-        Scene(DAY, square, stand(220, chedi(), 1.25) + stand(620, ordination_hall("#f5dc98", "#2f4fa8"), 1.15), street=PALMS,
+        Scene(DAY, square, stand(220, chedi(), 1.25) + stand(620, ordination_hall("#f5dc98", "#2f4fa8"), 1.15),
+              street=PALMS,
               behind=stand(920, prang(), 0.9)),
         Scene(DAWN, water, stand(540, ordination_hall(MARBLE, BRICK), 1.35), street=PALMS,
               front=flanking(lotus(), 1.2, 190), orb=(860, 800)),
@@ -98,7 +105,8 @@ CITY = City(
               + stand(560, market_boat(GILT), 0.9, 50), orb=(560, 820)),
         Scene(GOLDEN, square, stand(540, buddha(), 1.5) + stand(190, guardian(ROOF_GREEN), 1.15)
               + stand(890, guardian("#3f6fc0"), 1.15), street=PALMS, orb=(540, 730)),
-        Scene(NIGHT, water, stand(540, wat_arun(), 1.3), far=towers, street=PALMS, front=stand(200, river_boat(), 1, 110)),
+        Scene(NIGHT, water, stand(540, wat_arun(), 1.3), far=towers, street=PALMS,
+              front=stand(200, river_boat(), 1, 110)),
         Scene(DUSK, water, stand(380, ordination_hall(MARBLE, BRICK), 0.8) + stand(780, chedi()) + sky_lanterns(34),
               street=PALMS, front=FLOATS),
     ))

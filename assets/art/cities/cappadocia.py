@@ -62,7 +62,8 @@ def canyon_wall():
 
 
 def flight(*balloons):
-    return each(enumerate(balloons), lambda i, place: stand(place[0], balloon(CANVAS[i % 6], "#ffe2b0"), place[2], -place[1]))
+    return each(enumerate(balloons), lambda i,
+                place: stand(place[0], balloon(CANVAS[i % 6], "#ffe2b0"), place[2], -place[1]))
 
 
 def mesas(_dice):

@@ -20,9 +20,11 @@ def pharaoh_head(stone, stripe):
     stripes = line(each(range(14, 250, 24), lambda y: f"M-130 {-y}H130"), stripe, 10)
     feature = darker(stone, 0.55)
     eye = path("M10-158Q24-170 40-158Q24-150 10-158Z", feature) + line("M10-174Q26-183 42-173", feature, 3.5)
-    return (cloth + clipped(stripes, cloth) + block(64, 0, 110, darker(stone, 0.1)) + mirrored(ellipse(55, -150, 9, 18, stone))
+    return (cloth + clipped(stripes, cloth) + block(64, 0, 110, darker(stone, 0.1))
+            + mirrored(ellipse(55, -150, 9, 18, stone))
             + path("M-52-200H52V-140Q48-82 0-80Q-48-82-52-140Z", lighter(stone, 0.2)) + block(110, 194, 208, stripe, 4)
-            + ellipse(0, -218, 7, 16, GILT) + mirrored(eye) + line("M-9-128Q0-122 9-128M-17-108Q0-101 17-108", feature, 4)
+            + ellipse(0, -218, 7, 16, GILT) + mirrored(eye)
+            + line("M-9-128Q0-122 9-128M-17-108Q0-101 17-108", feature, 4)
             + taper(26, 18, 40, 82, darker(stone, 0.3)))
 
 
@@ -55,7 +57,8 @@ def temple():
 
 
 def felucca():
-    return (path("M-80-22H92L62 0H-62Z", WOOD) + line("M10-20V-150", WOOD, 4) + path("M84-44L-56-270Q-40-130-74-36Z", MARBLE)
+    return (path("M-80-22H92L62 0H-62Z", WOOD) + line("M10-20V-150", WOOD, 4)
+            + path("M84-44L-56-270Q-40-130-74-36Z", MARBLE)
             + line("M88-38L-58-274", WOOD, 4))
 
 
@@ -76,11 +79,14 @@ CITY = City(
     (
         Scene(GOLDEN, desert, stand(540, pyramids(), 1.2), far=dunes, orb=(800, 850),
               front=stand(170, camel(), 1, 130) + stand(950, palm(), 1.6, 220)),
-        Scene(DAY, desert, stand(540, sphinx(), 1.45), far=dunes, behind=stand(230, pyramid()) + stand(880, pyramid(), 0.8)),
+        Scene(DAY, desert, stand(540, sphinx(), 1.45), far=dunes, behind=stand(230, pyramid())
+              + stand(880, pyramid(), 0.8)),
         Scene(SUNSET, water, stand(130, palm(), 1.7) + stand(950, flipped(palm()), 1.5), far=dunes, street=PALMS,
-              behind=stand(430, pyramids(), 0.85), front=stand(740, felucca(), 1.5, 70) + stand(200, felucca(), 0.9, 140),
+              behind=stand(430, pyramids(), 0.85), front=stand(740, felucca(), 1.5, 70)
+              + stand(200, felucca(), 0.9, 140),
               orb=(640, 900)),
-        Scene(EMBER, desert, stand(520, CARAVAN, 1.15, 4), far=dunes, behind=stand(680, pyramids(), 1.05), orb=(300, 900)),
+        Scene(EMBER, desert, stand(520, CARAVAN, 1.15, 4), far=dunes, behind=stand(680, pyramids(), 1.05),
+              orb=(300, 900)),
         Scene(NIGHT, water, stand(540, tent(), 1.2) + stand(230, palm(), 2.4) + stand(850, flipped(palm()), 2.1)
               + stand(790, flipped(camel()), 0.8), far=dunes, street=PALMS, behind=stand(560, pyramids())),
         Scene(DAWN, paved(SANDSTONE), stand(540, temple(), 1.2) + flanking(obelisk(), 1.2, 0), far=dunes,

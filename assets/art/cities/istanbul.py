@@ -93,7 +93,8 @@ CITY = City(
         Scene(MORNING, water, stand(540, galata_tower(), 1.1, -70) + stand(540, row(5, 124, hall(126, 130, SAND, TILE)))
               + stand(540, row(8, 140, hall(120, 84, "#e8a090", TILE))), street=HOUSES,
               behind=stand(190, blue_mosque(), 0.45, -90), front=stand(860, ferry(), 0.9, 110)),
-        Scene(BRIGHT, water, stand(540, stretched(bosphorus_bridge(), 1.1, 1.35)) + stand(690, ortakoy_mosque(), 0.62), street=HOUSES,
+        Scene(BRIGHT, water, stand(540, stretched(bosphorus_bridge(), 1.1, 1.35)) + stand(690, ortakoy_mosque(), 0.62),
+              street=HOUSES,
               front=stand(850, ferry(), 0.9, 100) + stand(150, sailing_boat(), 0.8, 170)),
         Scene(GOLDEN, garden("#5ab4e0"), stand(540, hagia_sophia(), 1.3), street=grove(tree(), cypress()),
               front=TULIPS, orb=(900, 900)),

@@ -4,7 +4,8 @@ HONEY, STEEL = "#dcb878", "#5fa8d8"
 
 
 def big_ben():
-    return (shaded(block(92, 0, 400, HONEY) + each(range(30, 360, 68), lambda y: arcade(4, 20, y, 52, shape=lancet, fill=0.3))
+    return (shaded(block(92, 0, 400, HONEY)
+                   + each(range(30, 360, 68), lambda y: arcade(4, 20, y, 52, shape=lancet, fill=0.3))
                    + block(116, 380, 490, HONEY) + cornice(126, 376, HONEY) + cornice(126, 486, HONEY)
                    + block(96, 494, 524, HONEY) + arcade(5, 17, 498, 22) + taper(108, 48, 524, 584, SLATE)
                    + block(48, 584, 612, GILT) + arcade(3, 14, 588, 20) + spire(58, 612, 700, SLATE) + finial(694)
@@ -12,17 +13,20 @@ def big_ben():
 
 
 def parliament():
-    tower = shaded(block(110, 0, 330, HONEY) + arcade(3, 30, 220, 76, shape=lancet) + arcade(3, 30, 140, 56, shape=lancet)
+    tower = shaded(block(110, 0, 330, HONEY) + arcade(3, 30, 220, 76, shape=lancet)
+                   + arcade(3, 30, 140, 56, shape=lancet)
                    + row(4, 34, spire(14, 330, 380, HONEY)))
     return (taper(560, 520, 130, 168, SLATE) + shaded(spire(50, 150, 310, HONEY)) + block(560, 0, 136, HONEY)
-            + row(15, 39, spire(12, 134, 184, HONEY)) + each((16, 76), lambda y: arcade(27, 20, y, 44, shape=lancet, fill=0.4))
+            + row(15, 39, spire(12, 134, 184, HONEY))
+            + each((16, 76), lambda y: arcade(27, 20, y, 44, shape=lancet, fill=0.4))
             + at(-240, 0, tower))
 
 
 def tower_bridge():
     turret = block(22, 40, 380, MARBLE) + spire(30, 380, 436, SLATE)
     tower = shaded(taper(104, 30, 370, 460, SLATE) + finial(458) + block(110, 0, 372, STONE) + pair(54, turret)
-                   + each((170, 240, 310), lambda y: arcade(3, 24, y, 38, shape=lancet) + cornice(132, y - 16, MARBLE, 6))
+                   + each((170, 240, 310), lambda y: arcade(3, 24, y, 38, shape=lancet)
+                          + cornice(132, y - 16, MARBLE, 6))
                    + at(0, -70, lancet(52, 72)) + block(160, 0, 56, darker(STONE), 6))
     chains = (line("M230-310Q310-130 440-84M230-280Q300-104 440-84L560-130", STEEL, 9)
               + line("M290-200V-70M340-140V-70M390-104V-70", MARBLE, 4))
@@ -35,8 +39,10 @@ def bridge_towers():
 
 
 def buckingham():
-    return (line("M0-250V-400", MARBLE, 4) + rect(2, -400, 70, 42, "#2f4fa8") + line("M2-400L72-358M72-400L2-358", WHITE, 5)
-            + line("M37-398V-360M4-379H70", RED, 9, cap="butt") + block(760, 0, 230, MARBLE) + cornice(772, 224, STONE, 14)
+    return (line("M0-250V-400", MARBLE, 4) + rect(2, -400, 70, 42, "#2f4fa8")
+            + line("M2-400L72-358M72-400L2-358", WHITE, 5)
+            + line("M37-398V-360M4-379H70", RED, 9, cap="butt") + block(760, 0, 230, MARBLE)
+            + cornice(772, 224, STONE, 14)
             + windows(19, 39, 90, 3, 44) + at(0, -70, shaded(portico(6, 34, 140, MARBLE)))
             + pair(310, at(0, -70, portico(4, 32, 140, MARBLE))) + block(764, 0, 72, STONE) + arcade(15, 49, 0, 52))
 
@@ -69,7 +75,8 @@ def bus():
 
 
 def phone_box():
-    return block(64, 0, 150, "#d8323c") + dome(68, 150, 20, "#d8323c") + block(46, 134, 146, CREAM) + windows(3, 16, 30, 5, 20)
+    return block(64, 0, 150, "#d8323c") + dome(68, 150, 20, "#d8323c") + block(46, 134, 146, CREAM) + windows(3, 16, 30,
+                                                                                                              5, 20)
 
 
 def swan():

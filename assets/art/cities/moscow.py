@@ -6,7 +6,8 @@ KREMLIN_RED, ROOF_GREEN = "#c84c40", "#3c8f70"
 def striped_onion(width, bottom, colour, stripe):
     bulb = onion(width, bottom, width * 1.1, colour)
     swirls = each(range(-3, 3), lambda i: f"M{i * 26} 0C{i * 30 + 50}-30 {i * 14 + 30}-70 0-108")
-    return bulb + clipped(at(0, -bottom, line(swirls, stripe, 10), width / 100), bulb) + finial(bottom + width * 1.05, 36)
+    return bulb + clipped(at(0, -bottom, line(swirls, stripe, 10), width / 100), bulb) + finial(bottom + width * 1.05,
+                                                                                                36)
 
 
 def chapel(width, height, colour, stripe):
@@ -46,12 +47,14 @@ def golden_domes():
                       + onion(width, height, width, GILT) + finial(height + width - 4, 40))
 
     return (drum(120, 300) + pair(100, drum(80, 250)) + block(290, 0, 150, MARBLE)
-            + arcade(4, 72, 0, 186, STONE, fill=1) + arcade(4, 72, 0, 178, MARBLE, fill=0.82) + arcade(4, 72, 90, 50, fill=0.2))
+            + arcade(4, 72, 0, 186, STONE, fill=1) + arcade(4, 72, 0, 178, MARBLE, fill=0.82)
+            + arcade(4, 72, 90, 50, fill=0.2))
 
 
 def bolshoi():
     horse = path("M-9 0V-30L-5-52 9-56 14-42 6-40 10-24V0H5V-14H-4V0Z", SLATE)
-    return (shaded(block(480, 0, 320, "#f0d8b8") + spire(510, 320, 400, "#f0d8b8") + line("M-255-320L0-400 255-320Z", MARBLE, 9)
+    return (shaded(block(480, 0, 320, "#f0d8b8") + spire(510, 320, 400, "#f0d8b8")
+                   + line("M-255-320L0-400 255-320Z", MARBLE, 9)
                    + block(620, 0, 220, "#f0d8b8") + cornice(632, 216, MARBLE) + windows(13, 46, 30, 3, 62)
                    + portico(8, 50, 190, MARBLE)) + at(0, -288, mirrored(at(13, 0, horse) + at(38, 0, horse))
                                                         + taper(14, 8, 30, 74, SLATE) + circle(0, -80, 7, SLATE)))
@@ -66,7 +69,8 @@ def park_gate():
 def ostankino():
     return shaded(path("M-84 0Q-22-70-17-200L-11-560H11L17-200Q22-70 84 0H44Q0-70-44 0Z", MARBLE)
                   + block(64, 430, 486, LEAD, 14) + windows(5, 11, 440, 2, 20) + block(44, 270, 290, LEAD, 6)
-                  + taper(16, 3, 560, 790, MARBLE) + each((590, 660, 730), lambda y: block(18 - y / 60, y, y + 32, RED)))
+                  + taper(16, 3, 560, 790, MARBLE)
+                  + each((590, 660, 730), lambda y: block(18 - y / 60, y, y + 32, RED)))
 
 
 BLOCKS = town(("#f0d8a0", "#e8b8a8", "#b8d0c8"), ROOF_GREEN, 120)
@@ -76,11 +80,13 @@ CITY = City(
     (Landmark(st_basils(), 490, 590), Landmark(spasskaya(), 160, 645), Landmark(golden_domes(), 300, 460),
      Landmark(bolshoi(), 635, 405), Landmark(ostankino(), 170, 790)),
     (
-        Scene(BRIGHT, square, stand(900, kremlin_wall(), 0.8) + stand(800, spasskaya(), 1.05) + stand(350, st_basils(), 0.95),
+        Scene(BRIGHT, square, stand(900, kremlin_wall(), 0.8) + stand(800, spasskaya(), 1.05)
+              + stand(350, st_basils(), 0.95),
               street=BLOCKS, front=LAMPS),
         Scene(SNOW, snowfield, stand(540, st_basils(), 1.35), street=grove(fir()), behind=stand(950, spasskaya(), 0.65),
               front=flanking(fir(), 1.6, 240)),
-        Scene(SUNSET, water, stand(330, golden_domes(), 1.1) + stand(540, kremlin_wall()) + stand(690, spasskaya(), 1.1),
+        Scene(SUNSET, water, stand(330, golden_domes(), 1.1) + stand(540, kremlin_wall())
+              + stand(690, spasskaya(), 1.1),
               front=stand(220, river_boat(), 1, 110), orb=(850, 900)),
         Scene(NIGHT, square, stand(540, bolshoi(), 1.3), street=BLOCKS, front=flanking(fountain(), 1, 150)),
         Scene(LAGOON, garden("#e0c8a8"), stand(540, park_gate(), 1.15), street=grove(tree(AUTUMN), tree(GILT), tree()),

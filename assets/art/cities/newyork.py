@@ -5,13 +5,16 @@ def liberty():
     fold = darker(COPPER, 0.28)
     crown = each(range(-75, 76, 25), lambda angle: at(0, 0, spire(10, 16, 56, COPPER), turn=angle))
     figure = (path("M-52 0L-42-120-44-206Q-20-232 0-232Q30-230 42-206L46-110 56 0Z", COPPER)
-              + line("M-30-208L-52-270-58-326", COPPER, 22) + line("M-36-200Q0-150 40-140M-38-150Q0-100 42-96M-20-100L-26-6"
+              + line("M-30-208L-52-270-58-326", COPPER, 22)
+              + line("M-36-200Q0-150 40-140M-38-150Q0-100 42-96M-20-100L-26-6"
                                                                    "M8-84V-6M32-76L36-6", fold, 4)
-              + at(54, -168, block(36, -30, 36, lighter(COPPER, 0.2), 3), turn=14) + line("M36-204L58-150 40-138", COPPER, 18)
+              + at(54, -168, block(36, -30, 36, lighter(COPPER, 0.2), 3), turn=14)
+              + line("M36-204L58-150 40-138", COPPER, 18)
               + at(0, -258, crown) + block(18, 224, 244, COPPER) + ellipse(0, -254, 19, 23, lighter(COPPER, 0.15))
               + line("M-19-262Q0-276 19-262", fold, 5)
               + at(-58, -330, glow(0, -34, 60, LAMP) + taper(10, 34, 0, 20, fold) + onion(26, 20, 42, LAMP)))
-    return shaded(taper(320, 300, 0, 44, darker(STONE)) + taper(200, 180, 44, 84, STONE) + taper(140, 116, 84, 220, STONE)
+    return shaded(taper(320, 300, 0, 44, darker(STONE)) + taper(200, 180, 44, 84, STONE)
+                  + taper(140, 116, 84, 220, STONE)
                   + arcade(3, 28, 150, 46) + cornice(140, 210, STONE, 14)) + at(0, -222, figure)
 
 
@@ -84,9 +87,11 @@ CITY = City(
     (
         Scene(DAY, water, stand(500, liberty(), 1.3, 6), far=towers, front=stand(880, ferry(), 0.8, 100),
               behind=midtown(1) + stand(860, one_world(), 0.7) + stand(170, empire_state(), 0.6)),
-        Scene(EMBER, water, stand(540, brooklyn_bridge(), 1.1), far=towers, behind=midtown(2) + stand(600, one_world(), 0.9),
+        Scene(EMBER, water, stand(540, brooklyn_bridge(), 1.1), far=towers, behind=midtown(2)
+              + stand(600, one_world(), 0.9),
               front=stand(200, ferry(), 0.7, 110), orb=(410, 820)),
-        Scene(BRIGHT, paved("#a8b0c4"), billboard_street((ROSE, "#3fbfe0", AUTUMN, "#8e62d9", GREEN), (0, 1, 2, 6, 7, 8))
+        Scene(BRIGHT, paved("#a8b0c4"),
+              billboard_street((ROSE, "#3fbfe0", AUTUMN, "#8e62d9", GREEN), (0, 1, 2, 6, 7, 8))
               + stand(540, times_tower(), 1.15), far=towers, behind=midtown(3),
               front=stand(190, taxi(), 1.3, 110) + stand(890, flipped(taxi()), 1.1, 70)),
         Scene(GOLDEN, water, grove(tree(AUTUMN), tree(GILT), tree(BRICK), gap=50)(random.Random(1))

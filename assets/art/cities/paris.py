@@ -18,7 +18,8 @@ def arc_de_triomphe():
     relief = (block(64, 0, 54, darker(LIMESTONE, 0.1)) + block(66, 196, 244, darker(LIMESTONE))
               + row(3, 18, arch(18, 62, darker(LIMESTONE, 0.25)), -54) + circle(0, -130, 14, darker(LIMESTONE, 0.25)))
     return shaded(path("M-170 0V-370H170V0H62V-180A62 62 0 0 0-62-180V0Z", LIMESTONE)
-                  + line("M-68-176A68 68 0 0 1 68-176", darker(LIMESTONE), 10) + pair(118, relief + cornice(112, 168, STONE))
+                  + line("M-68-176A68 68 0 0 1 68-176", darker(LIMESTONE), 10)
+                  + pair(118, relief + cornice(112, 168, STONE))
                   + block(340, 268, 292, darker(LIMESTONE, 0.14)) + cornice(372, 294, LIMESTONE, 16)
                   + row(11, 29, circle(0, 0, 8, darker(LIMESTONE)), -340) + cornice(352, 366, LIMESTONE))
 
@@ -84,7 +85,8 @@ CITY = City(
         Scene(EMBER, water, stand(500, notre_dame(), 1.25) + stand(220, tree(), 1.4) + stand(790, tree(), 1.2),
               street=BOULEVARD, behind=stand(150, eiffel_tower(), 0.6), front=stand(870, river_boat(), 1, 100),
               orb=(860, 950)),
-        Scene(LAGOON, lawn, stand(590, clipped(BUTTE, block(1000, 0, 200, WHITE))) + stand(590, sacre_coeur(), 1.15, -136)
+        Scene(LAGOON, lawn, stand(590, clipped(BUTTE, block(1000, 0, 200, WHITE)))
+              + stand(590, sacre_coeur(), 1.15, -136)
               + stand(200, red_mill(), 1.05), street=BOULEVARD, orb=(900, 900)),
         Scene(DUSK, water, stand(720, eiffel_tower(), 0.95) + stand(540, seine_bridge()), street=BOULEVARD,
               behind=stand(270, notre_dame(), 0.8), front=stand(220, river_boat(), 1.2, 120)),

@@ -25,16 +25,19 @@ def clock_tower():
     dial = (circle(0, 0, 62, GILT) + circle(0, 0, 56, INK) + around(24, line("M0-53V-48", GILT, 2.5))
             + circle(0, 0, 44, "#3f9fe0") + path("M-42 13Q0-6 42 13A44 44 0 0 1-42 13Z", AUTUMN)
             + ring(8, -10, 26, INK, 9) + ring(8, -10, 31, GILT, 2) + line("M-30 34L34-38", GILT, 4))
-    calendar = circle(0, 0, 52, GILT) + circle(0, 0, 46, CREAM) + around(12, circle(0, -33, 8, GILT)) + circle(0, 0, 16, RED)
+    calendar = circle(0, 0, 52, GILT) + circle(0, 0, 46, CREAM) + around(12, circle(0, -33, 8, GILT)) + circle(0, 0, 16,
+                                                                                                               RED)
     return (gothic_tower(160, 480, 150, 10) + block(140, 0, 300, darker(SOOT)) + spire(160, 300, 366, SLATE)
             + at(0, -214, dial) + at(0, -84, calendar))
 
 
 def st_vitus():
-    needle = shaded(block(58, 0, 280, SOOT) + spire(60, 280, 450, darker(SOOT, 0.35)) + arcade(1, 40, 190, 70, shape=lancet))
+    needle = shaded(block(58, 0, 280, SOOT) + spire(60, 280, 450, darker(SOOT, 0.35))
+                    + arcade(1, 40, 190, 70, shape=lancet))
     belfry = shaded(block(84, 0, 330, SOOT) + onion(100, 330, 70, COPPER) + onion(54, 384, 60, COPPER)
                     + spire(14, 430, 510, COPPER) + arcade(1, 60, 180, 84, shape=lancet)) + clock_face(298, 17)
-    return (at(40, 0, block(360, 0, 180, SOOT) + taper(350, 300, 180, 250, SLATE) + row(9, 42, spire(14, 170, 236, SOOT))
+    return (at(40, 0, block(360, 0, 180, SOOT) + taper(350, 300, 180, 250, SLATE)
+               + row(9, 42, spire(14, 170, 236, SOOT))
                + arcade(8, 42, 100, 66, shape=lancet)) + at(-150, 0, pair(34, needle)) + at(20, 0, belfry))
 
 
@@ -68,7 +71,8 @@ def dancing_house():
 
 def petrin_tower():
     body = path("M-74 0Q-24-110-16-350H16Q24-110 74 0H40Q0-70-40 0Z", LEAD)
-    return shaded(body + clipped(line("M0 0" + "l34-24-68-24 34 0" * 8, MARBLE, 3), body) + block(96, 110, 142, SLATE, 5)
+    return shaded(body + clipped(line("M0 0" + "l34-24-68-24 34 0" * 8, MARBLE, 3), body)
+                  + block(96, 110, 142, SLATE, 5)
                   + arcade(5, 17, 118, 17) + block(58, 340, 378, SLATE, 5) + arcade(3, 16, 348, 20)
                   + dome(46, 378, 22, COPPER) + finial(398, 50))
 
@@ -96,9 +100,11 @@ CITY = City(
               front=stand(200, river_boat(), 1, 110)),
         Scene(SNOW, snowfield, stand(560, tyn_church(), 1.25) + HOUSE_ROW, behind=stand(170, clock_tower(), 0.75),
               front=flanking(fir(), 1.5, 200)),
-        Scene(DAY, square, stand(850, hall(260, 330, PASTELS[0], TILE)) + stand(510, dancing_house(), 1.35), street=ROOFS,
+        Scene(DAY, square, stand(850, hall(260, 330, PASTELS[0], TILE)) + stand(510, dancing_house(), 1.35),
+              street=ROOFS,
               behind=stand(150, st_vitus(), 0.5, -90), front=stand(210, tram(), 1.1, 80)),
         Scene(GOLDEN, lawn, stand(540, petrin_tower(), 1.2, -210) + HILL
-              + each(range(130, 1000, 90), lambda x: stand(x, tree(BLOSSOM if x % 4 else LEAF), 0.9, abs(x - 540) / 3 - 150)),
+              + each(range(130, 1000, 90),
+                     lambda x: stand(x, tree(BLOSSOM if x % 4 else LEAF), 0.9, abs(x - 540) / 3 - 150)),
               behind=stand(900, st_vitus(), 0.6, -90), front=flanking(tree(BLOSSOM), 1.8, 240), orb=(230, 900)),
     ))

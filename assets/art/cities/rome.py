@@ -26,7 +26,8 @@ def trevi_fountain():
         width * 1.5, width, 0, top, "#7fd8ea")))
     centre = (block(290, 0, 380, MARBLE) + at(0, -80, arch(104, 200, darker(STONE, 0.3))) + at(0, -92, statue(), 1.9)
               + pair(102, at(0, -110, block(38, 0, 90, darker(STONE, 0.3)) + statue()))
-              + each((-136, -68, 68, 136), lambda x: at(x, 0, block(18, 60, 296, STONE) + at(0, -300, statue(STONE), 0.8)))
+              + each((-136, -68, 68, 136),
+                     lambda x: at(x, 0, block(18, 60, 296, STONE) + at(0, -300, statue(STONE), 0.8)))
               + cornice(310, 292, STONE, 12) + block(100, 322, 360, STONE) + cornice(304, 376, STONE)
               + dome(110, 384, 36, MARBLE) + circle(0, -424, 22, STONE))
     return shaded(block(660, 0, 300, TRAVERTINE) + cornice(676, 294, TRAVERTINE, 14) + windows(11, 58, 90, 3, 70)

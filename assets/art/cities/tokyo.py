@@ -22,7 +22,8 @@ def pagoda():
         return (block(width, 80 * i, 80 * i + 60, VERMILION) + windows(3, width / 3.6, 80 * i + 14, 1, 50)
                 + eaves(width + 110, 80 * i + 54, 36))
 
-    return shaded(each(range(5), storey) + finial(406, 110) + each(range(430, 490, 12), lambda y: block(18, y, y + 5, GILT)))
+    return shaded(each(range(5), storey) + finial(406, 110)
+                  + each(range(430, 490, 12), lambda y: block(18, y, y + 5, GILT)))
 
 
 def thunder_gate():
@@ -30,7 +31,8 @@ def thunder_gate():
                + ring(0, -112, 20, LAMP, 7))
     return (shaded(block(360, 0, 190, darker(VERMILION, 0.55)) + each((-170, -84, 84, 170), lambda x: at(
         x, 0, block(22, 0, 190, VERMILION))) + block(380, 172, 204, VERMILION) + eaves(500, 200, 64, ridge=0.6)
-        + block(290, 262, 300, VERMILION) + eaves(440, 298, 80, ridge=0.6)) + pair(127, arcade(3, 18, 40, 100, GILT, fill=0.3))
+        + block(290, 262, 300, VERMILION) + eaves(440, 298, 80, ridge=0.6))
+            + pair(127, arcade(3, 18, 40, 100, GILT, fill=0.3))
         + lantern)
 
 
@@ -38,12 +40,14 @@ def tokyo_tower():
     body = path("M-140 0Q-40-170-24-380L-8-600H8L24-380Q40-170 140 0H92Q0-170-92 0Z", VERMILION)
     bands = each((180, 370, 500), lambda y: block(200, y, y + 44, WHITE))
     lattice = each(range(0, 760, 30), lambda y: f"M-140 {140 - y}l280-280M140 {140 - y}l-280-280")
-    return shaded(body + clipped(bands + line(lattice, darker(VERMILION, 0.3), 2), body) + block(104, 270, 312, MARBLE, 6)
+    return shaded(body + clipped(bands + line(lattice, darker(VERMILION, 0.3), 2), body)
+                  + block(104, 270, 312, MARBLE, 6)
                   + windows(7, 13, 282, 1, 34) + block(46, 470, 496, MARBLE, 8) + taper(10, 4, 600, 720, VERMILION))
 
 
 def torii(colour=VERMILION):
-    return (mirrored(path("M100 0L88-270H114L132 0Z", colour) + rect(96, -34, 40, 35, INK)) + block(320, 196, 220, colour)
+    return (mirrored(path("M100 0L88-270H114L132 0Z", colour) + rect(96, -34, 40, 35, INK))
+            + block(320, 196, 220, colour)
             + block(26, 216, 270, colour) + path("M-172-284Q0-266 172-284L164-258Q0-246-164-258Z", colour)
             + path("M-196-312Q0-284 196-312L182-280Q0-262-182-280Z", INK))
 
@@ -52,14 +56,16 @@ def keep():
     def storey(i):
         width = 280 - 66 * i
         return (block(width, 70 + 84 * i, 130 + 84 * i, MARBLE) + windows(6 - i, 34, 88 + 84 * i, 1, 44)
-                + eaves(width + 90, 124 + 84 * i, 40, COPPER, 0.55) + spire(90 - 14 * i, 128 + 84 * i, 170 + 84 * i, MARBLE))
+                + eaves(width + 90, 124 + 84 * i, 40, COPPER, 0.55)
+                + spire(90 - 14 * i, 128 + 84 * i, 170 + 84 * i, MARBLE))
 
     return shaded(taper(350, 290, 0, 72, LEAD) + each(range(3), storey) + pair(44, finial(330, 22)))
 
 
 def cherry_tree():
     dice = random.Random(5)
-    puffs = each(range(34), lambda i: circle(*polar(dice.uniform(10, 96), dice.uniform(-105, 105)), dice.uniform(20, 32),
+    puffs = each(range(34),
+                 lambda i: circle(*polar(dice.uniform(10, 96), dice.uniform(-105, 105)), dice.uniform(20, 32),
                                              lighter("#ee88b0", i / 60)))
     return line("M0 0Q8-50-4-100M2-60Q30-80 50-130M-2-84L-50-130", WOOD, 13) + at(0, -140, puffs)
 
@@ -84,7 +90,8 @@ SHIBUYA = (billboard_street(NEON, (0, 1, 2, 6, 7, 8))
            + stand(540, shaded(block(190, 0, 600, "#b8c0d8", 14)) + windows(6, 28, 30, 9, 40)
                    + block(150, 450, 570, MARBLE, 10) + circle(0, -510, 34, RED)))
 CHERRIES = grove(tree(BLOSSOM), tree(lighter(BLOSSOM)), gap=60)
-PETALS = each(range(40), lambda i: stand(i * 397 % WIDTH, ellipse(0, 0, 9, 5, BLOSSOM), 0.6 + i % 3 * 0.3, i * 211 % 1300 - 700))
+PETALS = each(range(40),
+              lambda i: stand(i * 397 % WIDTH, ellipse(0, 0, 9, 5, BLOSSOM), 0.6 + i % 3 * 0.3, i * 211 % 1300 - 700))
 
 CITY = City(
     "TOKYO", "tokyo", "TOKYO", "#d03040",
