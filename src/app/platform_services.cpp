@@ -10,6 +10,9 @@
 #include "platform/desktop/sdl_pictures.hpp"
 #include "platform/display.hpp"
 #include "platform/services.hpp"
+#include "platform/standin/hosted_remote_values.hpp"
+#include "platform/standin/recorded_analytics.hpp"
+#include "platform/standin/recorded_notifications.hpp"
 
 namespace dizava {
 namespace {
@@ -65,6 +68,10 @@ struct PlatformServices::Parts {
     Owned<Device> device{MakeDevice(options)};
     Owned<Font> font{OpenFont()};
     Owned<Pictures> pictures{OpenPictures()};
+    Owned<RecordedAnalytics, Analytics> analytics{std::in_place, options.dataFolder};
+    Owned<RecordedNotifications, Notifications> notifications{std::in_place, options.dataFolder};
+    Owned<HostedRemoteSettings, RemoteSettings> remoteSettings{std::in_place};
+    Owned<HostedRemoteConfig, RemoteConfig> remoteConfig{std::in_place};
 };
 
 PlatformServices::PlatformServices(const GameOptions& options, const Host& host)

@@ -2,16 +2,21 @@
 
 #include <atomic>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace dizava {
 
 template <class T>
 class Promise;
+template <class T>
+class Reply;
 
 namespace detail {
 struct Nothing {};
@@ -21,6 +26,8 @@ struct ReplyState {
     std::atomic<bool> claimed, ready;
     std::optional<std::conditional_t<std::is_void_v<T>, Nothing, T>> value;
     std::exception_ptr error;
+    std::mutex followersMutex;
+    std::vector<std::function<void(const Reply<T>&)>> followers;
 };
 }  // namespace detail
 
@@ -37,6 +44,10 @@ public:
         if (state_->error) std::rethrow_exception(state_->error);
         if constexpr (!std::is_void_v<T>) return *state_->value;
     }
+
+    /// A reply that follows this one: `step` is given this reply once it is ready, on whichever thread
+    /// answers, and what it throws is the new reply's failure.
+    Reply<void> Then(std::function<void(const Reply&)> step) const;
 
 private:
     friend class Promise<T>;
@@ -72,11 +83,37 @@ public:
 
 private:
     void Publish() const {
-        state_->ready.store(true, std::memory_order_release);
-        state_->ready.notify_all();
+        std::unique_lock lock(state_->followersMutex);
+        const auto state = state_;  // whoever sees the answer may destroy this promise
+        const auto followers = std::exchange(state->followers, {});
+        state->ready.store(true, std::memory_order_release);
+        lock.unlock();
+        state->ready.notify_all();
+        for (const auto& follower : followers) follower(Reply<T>(state));
     }
 
     std::shared_ptr<detail::ReplyState<T>> state_ = std::make_shared<detail::ReplyState<T>>();
 };
+
+template <class T>
+Reply<void> Reply<T>::Then(std::function<void(const Reply&)> step) const {
+    const Promise<> next;
+    const auto follower = [next, step = std::move(step)](const Reply& answered) {
+        try {
+            step(answered);
+            next.Resolve();
+        } catch (const std::exception&) {
+            next.Reject(std::current_exception());
+        }
+    };
+    std::unique_lock lock(state_->followersMutex);
+    if (IsReady()) {
+        lock.unlock();
+        follower(*this);
+    } else {
+        state_->followers.push_back(follower);
+    }
+    return next.GetReply();
+}
 
 }  // namespace dizava

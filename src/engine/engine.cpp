@@ -57,7 +57,7 @@ void Engine::SwitchScene() {
     scene_->DestroyChildren();
     Sweep();
     sceneName_ = std::exchange(nextScene_, {});
-    Guarded([this] { builders_.at(sceneName_)(*scene_); });
+    builders_.at(sceneName_)(*scene_);
 }
 
 void Engine::SetWindowSize(Vec2 pixels) {

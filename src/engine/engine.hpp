@@ -28,7 +28,8 @@ public:
 
     using SceneBuilder = std::function<void(Node& root)>;
     void DefineScene(std::string name, SceneBuilder builder);
-    /// Replaces the scene at the start of the next frame.
+    /// Replaces the scene at the start of the next frame. Half a scene is no use, so what its builder throws,
+    /// such as a damaged level record, comes out of Tick before anything has started.
     void LoadScene(std::string name);
     const std::string& SceneName() const { return sceneName_; }
 

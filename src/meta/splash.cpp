@@ -3,6 +3,7 @@
 #include "engine/button.hpp"
 #include "engine/engine.hpp"
 #include "engine/particles.hpp"
+#include "meta/sound_manager.hpp"
 
 namespace dizava {
 
@@ -14,7 +15,9 @@ Sequence Loader::LoadMain() {
 }
 
 Sequence SplashAnimationController::Animate() {
+    SoundManager::instance->PlaySplash();
     co_await Seconds(0.5f);
+    SoundManager::instance->PlayMove();
     MoveXTo(*firstTitleText, -120, 0.5f).With(Ease::OutBack);
     co_await MoveXTo(*secondTitleText, 82, 0.5f).With(Ease::OutBack);
     RotateBy(*buildings, {.x = 90}, 0.5f).With(Ease::OutBack);

@@ -49,6 +49,8 @@ constexpr Setting table[] = {
     {"backend_host", text, "", "the game backend; when empty, the game runs its own"},
     {"backend_port", port, "7350", "the port of backend_host"},
     {"server_key", secret, DIZAVA_SERVER_KEY, "the key that the backend expects of its clients"},
+    {"remote_settings_url", text, "", "a JSON object that overrides the tunables"},
+    {"remote_config_url", text, "", "a JSON object with the second set of remote values"},
 };
 
 const Setting& Find(std::string_view name) {

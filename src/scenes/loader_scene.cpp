@@ -1,10 +1,28 @@
+#include "meta/sound_manager.hpp"
 #include "meta/splash.hpp"
 #include "scenes/frames.hpp"
 #include "scenes/scenes.hpp"
+#include "services/firebase_remote_config_controller.hpp"
+#include "services/remote_config_controller.hpp"
+#include "services/thread_dispatcher.hpp"
 
 namespace dizava {
+namespace {
+
+/// The remote values are asked for during the splash, so that a new player's first coins can follow them.
+void AddLastingControllers(Node& root) {
+    root.AddChild("SoundManager").Add<SoundManager>();
+    ThreadDispatcher::Init();
+    root.AddChild("FirebaseABTestingController").Add<FirebaseABTestingController>();
+    if (FindInScene<RemoteConfigController>()) return;
+    root.AddChild("RemoteConfigController").Add<RemoteConfigController>(true);
+    root.AddChild("FirebaseRemoteConfigController").Add<FirebaseRemoteConfigController>(true);
+}
+
+}  // namespace
 
 void BuildLoaderScene(Node& root) {
+    AddLastingControllers(root);
     AddBox(root, "Dusk", Fill(), theme::purple).gradient = Color::Grey(0.45f);
     AddBackground(root, "Sky", "Backgrounds/splash");
 

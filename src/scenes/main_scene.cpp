@@ -1,5 +1,6 @@
 #include "scenes/main_scene.hpp"
 
+#include "progress/game_data_controller.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/widgets.hpp"
 
@@ -15,6 +16,7 @@ void BuildMainScene(Node& root) {
                           .topBar = root.AddChild("settingandshoppanel"),
                           .panels = root.AddChild("Panels"),
                           .overlays = root.AddChild("Overlays")};
+    scene.AddController<GameDataController>("GameDataController");
     AddBox(scene.scenery, "Sky", Fill(), theme::purple).gradient = Color::Grey(0.45f);
 }
 

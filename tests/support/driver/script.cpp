@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "base/text.hpp"
+#include "progress/game_data_controller.hpp"
 #include "support/driver/driver.hpp"
 
 namespace dizava {
@@ -37,6 +38,12 @@ struct Call {
 void PrintState(const Call& call) {
     nlohmann::ordered_json state;
     state["screen"] = call.driver.GetEngine().SceneName();
+    if (const auto store = GameDataController::instance) {
+        state["credit"] = store->credit();
+        state["score"] = store->score();
+        state["currentPuzzleIndex"] = store->currentPuzzleIndex();
+        state["highestPuzzleIndex"] = store->highestPuzzleIndex();
+    }
     state["texts"] = call.driver.Texts();
     state["buttons"] = call.driver.Buttons();
     state["errors"] = call.driver.Errors();

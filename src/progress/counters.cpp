@@ -1,0 +1,54 @@
+#include "progress/counters.hpp"
+
+#include "base/log.hpp"
+#include "engine/engine.hpp"
+#include "progress/envelope.hpp"
+
+namespace dizava {
+namespace {
+
+using namespace PlayerPrefsExtensions;
+
+int completedLevels = 0;
+const ResetAfterRun reset([] { completedLevels = 0; });
+
+int StartAt(CounterKeys counter, int value) {
+    StoreCounter(counter, value);
+    return value;
+}
+
+}  // namespace
+
+int LoadCounter(CounterKeys counter, int defaultValue) {
+    const std::string storedKey = StoredKey(counter.key);
+    if (!Prefs().HasKey(storedKey)) return StartAt(counter, Prefs().GetInt(counter.olderKey, defaultValue));
+    try {
+        return GetFromPlayerPrefs(counter.key, defaultValue);
+    } catch (const std::exception& error) {
+        const std::string aside = std::string(counter.key) + "Damaged";
+        LogError("{} is unreadable and starts anew; its text is kept as {}: {}", counter.key, aside,
+                 error.what());
+        Prefs().SetString(aside, Prefs().GetString(storedKey));
+        return StartAt(counter, defaultValue);
+    }
+}
+
+void StoreCounter(CounterKeys counter, int value) {
+    SetToPlayerPrefs(value, counter.key);
+    Prefs().Flush();
+}
+
+int StaticGameDataController::highestPuzzleIndex() {
+    return completedLevels;
+}
+
+void StaticGameDataController::setHighestPuzzleIndex(int value) {
+    completedLevels = value;
+    StoreCounter(counters::highestPuzzleIndex, value);
+}
+
+void StaticGameDataController::Load() {
+    completedLevels = LoadCounter(counters::highestPuzzleIndex, 0);
+}
+
+}  // namespace dizava

@@ -1,0 +1,142 @@
+#include "progress/game_data_controller.hpp"
+
+#include <algorithm>
+
+#include "gameplay/records/level_files.hpp"
+#include "platform/analytics.hpp"
+#include "platform/clock.hpp"
+#include "platform/preferences.hpp"
+#include "services/firebase_remote_config_controller.hpp"
+#include "services/remote_config_controller.hpp"
+
+namespace dizava {
+namespace {
+
+constexpr const char* pauseMonthKey = "MonthForApplicationPause";
+constexpr int reportedLevelCounts[] = {9, 54};
+constexpr int levelsBeforeDictionaryHint = 3;
+
+bool IsFirstTime(std::string_view flag) {
+    if (Prefs().GetInt(flag) != 0) return false;
+    Prefs().SetInt(flag, 1);
+    return true;
+}
+
+void ReportMilestones(int completedLevels) {
+    for (const int count : reportedLevelCounts) {
+        const std::string event = fmt::format("ce_level_complete_{}", count);
+        if (completedLevels < count || Prefs().HasKey(event)) continue;
+        Prefs().SetInt(event, 1);
+        Service<Analytics>().LogEvent(event);
+    }
+}
+
+}  // namespace
+
+GameDataController::GameDataController(const std::filesystem::path& levelFolder)
+    : puzzleList(LoadLevels(levelFolder)) {}
+
+void GameDataController::Awake() {
+    if (instance) return node.Destroy();
+    instance = this;
+}
+
+void GameDataController::Start() {
+    StaticGameDataController::Load();
+    currentPuzzleIndex_ = LoadCounter(counters::currentPuzzleIndex, 0);
+    score();
+    credit();
+    RegisterNotificationChannel();
+}
+
+void GameDataController::OnApplicationPause(bool paused) {
+    const int month = Service<Clock>().UtcNow().Month();
+    if (paused) {
+        Prefs().SetInt(pauseMonthKey, month);
+        Prefs().Flush();
+        SetNotification();
+    } else {
+        CancelAllNotifications();
+        // The monthly leaderboard has turned over, so every controller starts afresh.
+        if (Prefs().GetInt(pauseMonthKey) != month) Engine::Current().LoadScene("Loader");
+    }
+}
+
+int GameDataController::credit() const {
+    if (!credit_) credit_ = LoadCounter(counters::credit, RemoteConfigController::initial_coin);
+    return *credit_;
+}
+
+void GameDataController::setCredit(int value) {
+    credit_ = value;
+    StoreCounter(counters::credit, value);
+}
+
+int GameDataController::score() const {
+    if (!score_) score_ = LoadCounter(counters::score, 0);
+    return *score_;
+}
+
+void GameDataController::setScore(int value) {
+    score_ = value;
+    StoreCounter(counters::score, value);
+}
+
+void GameDataController::setCurrentPuzzleIndex(int value) {
+    currentPuzzleIndex_ = value;
+    StoreCounter(counters::currentPuzzleIndex, value);
+}
+
+void GameDataController::SaveCredit() {}
+
+Puzzle GameDataController::getCurrentPuzzle() {
+    if (currentPuzzleIndex_ < 0 || currentPuzzleIndex_ >= LevelCount()) {
+        LogError("There is no level at index {}; going back to the first", currentPuzzleIndex_);
+        setCurrentPuzzleIndex(0);
+    }
+    return puzzleList[currentPuzzleIndex_];
+}
+
+std::vector<const Puzzle*> GameDataController::getPuzzles(std::string_view levelName) const {
+    std::vector<const Puzzle*> section;
+    for (const Puzzle& level : puzzleList) {
+        if (level.puzzleLevel == levelName) section.push_back(&level);
+    }
+    return section;
+}
+
+int GameDataController::getPuzzleIndex(const Puzzle& p) const {
+    const auto found = std::ranges::find_if(puzzleList, [&](const Puzzle& level) {
+        return level.puzzleName == p.puzzleName && level.LettersInPuzzle == p.LettersInPuzzle;
+    });
+    return found == puzzleList.end() ? -1 : static_cast<int>(found - puzzleList.begin());
+}
+
+void GameDataController::IncreaseCurrentPuzzleIndex() {
+    const int next = currentPuzzleIndex_ + 1;
+    const bool wraps = next == LevelCount();
+    // The count goes first: it is the one that must not be lost if the game ends between the two writes.
+    if (wraps || next > highestPuzzleIndex()) setHighestPuzzleIndex(next);
+    setCurrentPuzzleIndex(wraps ? 0 : next);
+    ReportMilestones(highestPuzzleIndex());
+}
+
+bool GameDataController::isFirstTimeBonusWord() {
+    return IsFirstTime("isFirstTimeBonusWord");
+}
+
+bool GameDataController::isFirstTimeExtraWord() {
+    return IsFirstTime("isFirstTimeExtraWord");
+}
+
+bool GameDataController::isFirstTimeDictionaryInformPnael() {
+    return highestPuzzleIndex() >= levelsBeforeDictionaryHint &&
+           IsFirstTime("isFirstTimeDictionaryInformPnael");
+}
+
+bool GameDataController::isTimeToOpenRatePanel() const {
+    return !Prefs().HasKey("DontAskAgainRatePanel") &&
+           std::ranges::count(FirebaseRemoteConfigController::RateUsLevels(), currentPuzzleIndex_) > 0;
+}
+
+}  // namespace dizava

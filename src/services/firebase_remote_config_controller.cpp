@@ -1,0 +1,117 @@
+#include "services/firebase_remote_config_controller.hpp"
+
+#include "base/text.hpp"
+#include "services/tunables.hpp"
+
+namespace dizava {
+namespace {
+
+struct Values {
+    int androidInterstitialStartLevel = 7;
+    std::string androidRateUsLevels = "4,14,24";
+    int iosInterstitialStartLevel = 7;
+    std::string iosRateUsLevels = "4,14,24";
+    bool isCrossPromoEndEnabled = false;
+    bool isShuffleButtonCentered = true;
+    int androidInterstitialCapInSeconds = 60;
+    int iosInterstitialCapInSeconds = 60;
+} values;
+
+constexpr Tunable tunables[] = {
+    {"and_interstitial_startlevel", &values.androidInterstitialStartLevel},
+    {"and_showlevel_rateus", &values.androidRateUsLevels},
+    {"ios_interstitial_startlevel", &values.iosInterstitialStartLevel},
+    {"ios_showlevel_rateus", &values.iosRateUsLevels},
+    {"show_crosspromo_levelend", &values.isCrossPromoEndEnabled},
+    {"shuffle_centered", &values.isShuffleButtonCentered},
+    {"interstitial_cap_in_seconds_android", &values.androidInterstitialCapInSeconds},
+    {"interstitial_cap_in_seconds_ios", &values.iosInterstitialCapInSeconds},
+};
+
+const ResetAfterRun reset([] { values = {}; });
+
+std::string_view Outcome(const Reply<>& fetchTask) {
+    try {
+        fetchTask.Get();
+        return "Fetch completed successfully!";
+    } catch (const RemoteConfig::FetchCanceled&) {
+        return "Fetch canceled.";
+    } catch (const std::exception&) {
+        return "Fetch encountered an error.";
+    }
+}
+
+}  // namespace
+
+int FirebaseRemoteConfigController::InterstitialStartLevel() {
+    return values.androidInterstitialStartLevel;
+}
+
+std::vector<int> FirebaseRemoteConfigController::RateUsLevels() {
+    return ParseStringToIntList(values.androidRateUsLevels);
+}
+
+int FirebaseRemoteConfigController::InterstitialCapInSeconds() {
+    return values.androidInterstitialCapInSeconds;
+}
+
+bool FirebaseRemoteConfigController::IsCrossPromoEndEnabled() {
+    return values.isCrossPromoEndEnabled;
+}
+
+bool FirebaseRemoteConfigController::IsShuffleButtonCentered() {
+    return values.isShuffleButtonCentered;
+}
+
+std::vector<int> FirebaseRemoteConfigController::ParseStringToIntList(std::string_view str) {
+    std::vector<int> numbers;
+    for (const std::string& piece : Split(str, ',')) {
+        if (const auto number = ParseInt(piece)) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+void FirebaseRemoteConfigController::InitializeFirebase() {
+    Run(HandOverDefaults());
+    Run(FetchDataAsync());
+}
+
+Sequence FirebaseRemoteConfigController::HandOverDefaults() {
+    co_await Service<RemoteConfig>().SetDefaults(CurrentValues(tunables));
+    LogInfo("RemoteConfig configured and ready!");
+    IsFirebaseInitialized = true;
+}
+
+Sequence FirebaseRemoteConfigController::FetchDataAsync() {
+    LogInfo("Fetching data...");
+    const Reply<> fetchTask = Service<RemoteConfig>().Fetch();
+    co_await Until([&fetchTask] { return fetchTask.IsReady(); });
+    co_await FetchComplete(fetchTask);
+}
+
+Sequence FirebaseRemoteConfigController::FetchComplete(Reply<> fetchTask) {
+    using enum RemoteConfig::Status;
+    LogInfo("{}", Outcome(fetchTask));
+    const RemoteConfig::FetchInfo info = Service<RemoteConfig>().LastFetch();
+    if (info.status == Throttled) LogInfo("Fetch throttled until {}", info.throttledUntil.ToString());
+    if (info.status == Error) LogInfo("Fetch failed for unknown reason");
+    if (info.status == Pending) LogInfo("Latest Fetch call still pending.");
+    if (info.status != Success) co_return;
+    co_await Service<RemoteConfig>().Activate();
+    SetData();
+    LogInfo("Remote data loaded and ready (last fetch time {}).", info.fetchTime.ToString());
+}
+
+void FirebaseRemoteConfigController::SetData() {
+    LogInfo("Current FirebaseRemoteConfigController Data:");
+    ApplyValues(Service<RemoteConfig>().Values(), tunables);
+    for (const auto& [key, variable] : tunables)
+        std::visit([&](const auto* value) { LogInfo("{}:{}", key, *value); }, variable);
+}
+
+void FirebaseABTestingController::Awake() {
+    if (instance) return node.Destroy();
+    instance = this;
+}
+
+}  // namespace dizava
