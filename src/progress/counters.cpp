@@ -9,8 +9,8 @@ namespace {
 
 using namespace PlayerPrefsExtensions;
 
-int completedLevels = 0;
-const ResetAfterRun reset([] { completedLevels = 0; });
+int _highestPuzzleIndex = 0;
+const ResetAfterRun reset([] { _highestPuzzleIndex = 0; });
 
 int StartAt(CounterKeys counter, int value) {
     StoreCounter(counter, value);
@@ -39,16 +39,16 @@ void StoreCounter(CounterKeys counter, int value) {
 }
 
 int StaticGameDataController::highestPuzzleIndex() {
-    return completedLevels;
+    return _highestPuzzleIndex;
 }
 
 void StaticGameDataController::setHighestPuzzleIndex(int value) {
-    completedLevels = value;
+    _highestPuzzleIndex = value;
     StoreCounter(counters::highestPuzzleIndex, value);
 }
 
 void StaticGameDataController::Load() {
-    completedLevels = LoadCounter(counters::highestPuzzleIndex, 0);
+    _highestPuzzleIndex = LoadCounter(counters::highestPuzzleIndex, 0);
 }
 
 }  // namespace dizava

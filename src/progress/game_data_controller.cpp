@@ -43,7 +43,7 @@ void GameDataController::Awake() {
 
 void GameDataController::Start() {
     StaticGameDataController::Load();
-    currentPuzzleIndex_ = LoadCounter(counters::currentPuzzleIndex, 0);
+    _currentPuzzleIndex = LoadCounter(counters::currentPuzzleIndex, 0);
     score();
     credit();
     RegisterNotificationChannel();
@@ -63,38 +63,38 @@ void GameDataController::OnApplicationPause(bool paused) {
 }
 
 int GameDataController::credit() const {
-    if (!credit_) credit_ = LoadCounter(counters::credit, RemoteConfigController::initial_coin);
-    return *credit_;
+    if (!_credit) _credit = LoadCounter(counters::credit, RemoteConfigController::initial_coin);
+    return *_credit;
 }
 
 void GameDataController::setCredit(int value) {
-    credit_ = value;
+    _credit = value;
     StoreCounter(counters::credit, value);
 }
 
 int GameDataController::score() const {
-    if (!score_) score_ = LoadCounter(counters::score, 0);
-    return *score_;
+    if (!_score) _score = LoadCounter(counters::score, 0);
+    return *_score;
 }
 
 void GameDataController::setScore(int value) {
-    score_ = value;
+    _score = value;
     StoreCounter(counters::score, value);
 }
 
 void GameDataController::setCurrentPuzzleIndex(int value) {
-    currentPuzzleIndex_ = value;
+    _currentPuzzleIndex = value;
     StoreCounter(counters::currentPuzzleIndex, value);
 }
 
 void GameDataController::SaveCredit() {}
 
 Puzzle GameDataController::getCurrentPuzzle() {
-    if (currentPuzzleIndex_ < 0 || currentPuzzleIndex_ >= LevelCount()) {
-        LogError("There is no level at index {}; going back to the first", currentPuzzleIndex_);
+    if (_currentPuzzleIndex < 0 || _currentPuzzleIndex >= LevelCount()) {
+        LogError("There is no level at index {}; going back to the first", _currentPuzzleIndex);
         setCurrentPuzzleIndex(0);
     }
-    return puzzleList[currentPuzzleIndex_];
+    return puzzleList[_currentPuzzleIndex];
 }
 
 std::vector<const Puzzle*> GameDataController::getPuzzles(std::string_view levelName) const {
@@ -113,7 +113,7 @@ int GameDataController::getPuzzleIndex(const Puzzle& p) const {
 }
 
 void GameDataController::IncreaseCurrentPuzzleIndex() {
-    const int next = currentPuzzleIndex_ + 1;
+    const int next = _currentPuzzleIndex + 1;
     const bool wraps = next == LevelCount();
     // The count goes first: it is the one that must not be lost if the game ends between the two writes.
     if (wraps || next > highestPuzzleIndex()) setHighestPuzzleIndex(next);
@@ -136,7 +136,7 @@ bool GameDataController::isFirstTimeDictionaryInformPnael() {
 
 bool GameDataController::isTimeToOpenRatePanel() const {
     return !Prefs().HasKey("DontAskAgainRatePanel") &&
-           std::ranges::count(FirebaseRemoteConfigController::RateUsLevels(), currentPuzzleIndex_) > 0;
+           std::ranges::count(FirebaseRemoteConfigController::RateUsLevels(), _currentPuzzleIndex) > 0;
 }
 
 }  // namespace dizava

@@ -51,7 +51,7 @@ public:
     int score() const;
     void setScore(int value);
     /// The level being or next played; -1 until the store has started.
-    int currentPuzzleIndex() const { return currentPuzzleIndex_; }
+    int currentPuzzleIndex() const { return _currentPuzzleIndex; }
     void setCurrentPuzzleIndex(int value);
     /// The number of levels completed in order.
     int highestPuzzleIndex() const { return StaticGameDataController::highestPuzzleIndex(); }
@@ -103,8 +103,8 @@ private:
     void RegisterNotificationChannel();
     const Puzzle& ReminderLevel() const;
 
-    int currentPuzzleIndex_ = -1;
-    mutable std::optional<int> credit_, score_;
+    int _currentPuzzleIndex = -1;
+    mutable std::optional<int> _credit, _score;
 };
 
 }  // namespace dizava

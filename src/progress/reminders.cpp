@@ -104,7 +104,7 @@ void GameDataController::CancelAllNotifications() {
 }
 
 const Puzzle& GameDataController::ReminderLevel() const {
-    return puzzleList[std::max(currentPuzzleIndex_, 0) % LevelCount()];
+    return puzzleList[std::max(_currentPuzzleIndex, 0) % LevelCount()];
 }
 
 }  // namespace dizava

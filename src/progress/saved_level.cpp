@@ -91,7 +91,7 @@ bool Fits(const SavedLevel& saved, const std::vector<Puzzle>& levels) {
 }  // namespace
 
 void GameDataController::SetPuzzleState(const LevelState& state) {
-    SavedLevel saved{currentPuzzleIndex_, state, HintWordIndexes, HintWordCharcterIndexes};
+    SavedLevel saved{_currentPuzzleIndex, state, HintWordIndexes, HintWordCharcterIndexes};
     saved.state.foundWords = Distinct(state.foundWords);
     PuzzleIndexToSave = saved.index;
     foundPuzzleWordIndexes = saved.state.foundWords;

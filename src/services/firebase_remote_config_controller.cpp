@@ -7,25 +7,25 @@ namespace dizava {
 namespace {
 
 struct Values {
-    int androidInterstitialStartLevel = 7;
-    std::string androidRateUsLevels = "4,14,24";
-    int iosInterstitialStartLevel = 7;
-    std::string iosRateUsLevels = "4,14,24";
-    bool isCrossPromoEndEnabled = false;
-    bool isShuffleButtonCentered = true;
-    int androidInterstitialCapInSeconds = 60;
-    int iosInterstitialCapInSeconds = 60;
+    int _androidInterstitialStartLevel = 7;
+    std::string _androidRateUsLevels = "4,14,24";
+    int _iosInterstitialStartLevel = 7;
+    std::string _iosRateUsLevels = "4,14,24";
+    bool _isCrossPromoEndEnabled = false;
+    bool _isShuffleButtonCentered = true;
+    int _interstitial_cap_in_seconds_android = 60;
+    int _interstitial_cap_in_seconds_ios = 60;
 } values;
 
 constexpr Tunable tunables[] = {
-    {"and_interstitial_startlevel", &values.androidInterstitialStartLevel},
-    {"and_showlevel_rateus", &values.androidRateUsLevels},
-    {"ios_interstitial_startlevel", &values.iosInterstitialStartLevel},
-    {"ios_showlevel_rateus", &values.iosRateUsLevels},
-    {"show_crosspromo_levelend", &values.isCrossPromoEndEnabled},
-    {"shuffle_centered", &values.isShuffleButtonCentered},
-    {"interstitial_cap_in_seconds_android", &values.androidInterstitialCapInSeconds},
-    {"interstitial_cap_in_seconds_ios", &values.iosInterstitialCapInSeconds},
+    {"and_interstitial_startlevel", &values._androidInterstitialStartLevel},
+    {"and_showlevel_rateus", &values._androidRateUsLevels},
+    {"ios_interstitial_startlevel", &values._iosInterstitialStartLevel},
+    {"ios_showlevel_rateus", &values._iosRateUsLevels},
+    {"show_crosspromo_levelend", &values._isCrossPromoEndEnabled},
+    {"shuffle_centered", &values._isShuffleButtonCentered},
+    {"interstitial_cap_in_seconds_android", &values._interstitial_cap_in_seconds_android},
+    {"interstitial_cap_in_seconds_ios", &values._interstitial_cap_in_seconds_ios},
 };
 
 const ResetAfterRun reset([] { values = {}; });
@@ -44,23 +44,23 @@ std::string_view Outcome(const Reply<>& fetchTask) {
 }  // namespace
 
 int FirebaseRemoteConfigController::InterstitialStartLevel() {
-    return values.androidInterstitialStartLevel;
+    return values._androidInterstitialStartLevel;
 }
 
 std::vector<int> FirebaseRemoteConfigController::RateUsLevels() {
-    return ParseStringToIntList(values.androidRateUsLevels);
+    return ParseStringToIntList(values._androidRateUsLevels);
 }
 
 int FirebaseRemoteConfigController::InterstitialCapInSeconds() {
-    return values.androidInterstitialCapInSeconds;
+    return values._interstitial_cap_in_seconds_android;
 }
 
 bool FirebaseRemoteConfigController::IsCrossPromoEndEnabled() {
-    return values.isCrossPromoEndEnabled;
+    return values._isCrossPromoEndEnabled;
 }
 
 bool FirebaseRemoteConfigController::IsShuffleButtonCentered() {
-    return values.isShuffleButtonCentered;
+    return values._isShuffleButtonCentered;
 }
 
 std::vector<int> FirebaseRemoteConfigController::ParseStringToIntList(std::string_view str) {
