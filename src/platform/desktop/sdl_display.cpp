@@ -6,8 +6,23 @@
 #include "platform/desktop/renderer.hpp"
 #include "platform/resources.hpp"
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#define DIZAVA_LEAK_CHECK
+#endif
+#endif
+
 namespace dizava {
 namespace {
+
+/// SDL's start-up and the graphics driver leave memory behind, and are unloaded before a report can name
+/// them.
+#ifdef DIZAVA_LEAK_CHECK
+using DriverLeaksIgnored = __lsan::ScopedDisabler;
+#else
+struct DriverLeaksIgnored {};
+#endif
 
 class Video {
 public:
@@ -95,6 +110,7 @@ public:
     void Present(const DrawList&) override {}
 
     void SaveScreenshot(const DrawList& frame, const std::string& path) override {
+        [[maybe_unused]] const DriverLeaksIgnored ignored;
         if (!canvas_) canvas_ = std::make_unique<Canvas>();
         canvas_->renderer.SaveScreenshot(frame, size_, path);
     }
@@ -113,6 +129,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Display> OpenWindow(Vec2 size, std::string title) {
+    [[maybe_unused]] const DriverLeaksIgnored ignored;
     return std::make_unique<Window>(size, title);
 }
 
