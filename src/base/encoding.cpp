@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace dizava {
 namespace {
@@ -35,6 +37,22 @@ std::optional<std::string> FromBase64(std::string_view text) {
     return bytes;
 }
 
+std::string ToBase64Url(std::string_view bytes) {
+    std::string text = ToBase64(bytes);
+    std::erase(text, '=');
+    std::ranges::replace(text, '+', '-');
+    std::ranges::replace(text, '/', '_');
+    return text;
+}
+
+std::optional<std::string> FromBase64Url(std::string_view text) {
+    std::string standard(text);
+    std::ranges::replace(standard, '-', '+');
+    std::ranges::replace(standard, '_', '/');
+    standard.resize((standard.size() + 3) / 4 * 4, '=');
+    return FromBase64(standard);
+}
+
 std::string ToHex(std::string_view bytes) {
     std::string text;
     for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
@@ -54,6 +72,18 @@ std::string UrlEscape(std::string_view text) {
         escaped += plain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     }
     return escaped;
+}
+
+std::string UrlUnescape(std::string_view text) {
+    std::string plain;
+    for (size_t i = 0; i < text.size(); ++i) {
+        unsigned char byte = 0;
+        const bool escape = text[i] == '%' && i + 2 < text.size() &&
+                            std::from_chars(&text[i + 1], &text[i + 2] + 1, byte, 16).ptr == &text[i + 2] + 1;
+        plain += escape ? static_cast<char>(byte) : text[i];
+        if (escape) i += 2;
+    }
+    return plain;
 }
 
 }  // namespace dizava

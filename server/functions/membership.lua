@@ -1,0 +1,113 @@
+-- Who is in which team, and the ways out of one.
+local nk = require("nakama")
+local rpc = require("rpc")
+
+local membership = {}
+
+local LEADER, MEMBER, REQUEST = 0, 2, 3
+membership.LEADER, membership.REQUEST = LEADER, REQUEST
+
+local MADE_LEADER, REQUEST_ENDED = 52, 61
+
+local function all_pages(list, id)
+  local entries, cursor = {}, nil
+  repeat
+    local page, next_cursor = list(id, 100, nil, cursor)
+    for _, entry in ipairs(page) do entries[#entries + 1] = entry end
+    cursor = next_cursor
+  until cursor == nil or cursor == ""
+  return entries
+end
+
+-- A list of {user, state}, join requests included.
+local function users_of(team_id)
+  return all_pages(nk.group_users_list, team_id)
+end
+
+-- A list of {group, state}, join requests included.
+local function teams_of(user_id)
+  return all_pages(nk.user_groups_list, user_id)
+end
+
+function membership.is_member(state)
+  return state ~= nil and state <= MEMBER
+end
+
+function membership.find_team(team_id)
+  return rpc.check(nk.groups_get_id({team_id})[1], "Takım bulunamadı", rpc.NOT_FOUND)
+end
+
+-- The player's state and the team; nothing for a stranger.
+function membership.state_in(team_id, user_id)
+  for _, entry in ipairs(teams_of(user_id)) do
+    if entry.group.id == team_id then return entry.state, entry.group end
+  end
+  return nil
+end
+
+function membership.has_team(user_id)
+  for _, entry in ipairs(teams_of(user_id)) do
+    if membership.is_member(entry.state) then return true end
+  end
+  return false
+end
+
+function membership.member_ids(team_id)
+  local ids = {}
+  for _, entry in ipairs(users_of(team_id)) do
+    if membership.is_member(entry.state) then ids[#ids + 1] = entry.user.user_id end
+  end
+  return ids
+end
+
+-- By a kick, because leaving would put a notice into the team's chat.
+local function end_request(team, user_id)
+  nk.group_users_kick(team.id, {user_id})
+  nk.notification_send(user_id, team.name .. " takımına katılma isteğin sona erdi.", {group_id = team.id},
+    REQUEST_ENDED, nil, true)
+end
+
+local function hand_over(team, heir, leader_id)
+  -- Each promotion is one step towards the leader's state.
+  for _ = 1, heir.state do nk.group_users_promote(team.id, {heir.user.user_id}) end
+  nk.notification_send(heir.user.user_id, team.name .. " takımının yeni yöneticisi sensin!", {group_id = team.id},
+    MADE_LEADER, leader_id, true)
+end
+
+local function leave_as_leader(team, player)
+  local heir, requests = nil, {}
+  for _, entry in ipairs(users_of(team.id)) do
+    if entry.state == REQUEST then
+      requests[#requests + 1] = entry.user.user_id
+    elseif entry.user.user_id ~= player.id and membership.is_member(entry.state) then
+      if heir == nil or entry.state < heir.state then heir = entry end
+    end
+  end
+  if heir == nil then
+    for _, user_id in ipairs(requests) do end_request(team, user_id) end
+    nk.group_delete(team.id)
+    return
+  end
+  if heir.state ~= LEADER then hand_over(team, heir, player.id) end
+  nk.group_user_leave(team.id, player.id, player.username)
+end
+
+function membership.leave(team, player, state)
+  if state == REQUEST then
+    end_request(team, player.id)
+  elseif state == LEADER then
+    leave_as_leader(team, player)
+  elseif membership.is_member(state) then
+    nk.group_user_leave(team.id, player.id, player.username)
+  end
+end
+
+-- A player has one team: entering it ends the old membership and every other request. It comes after the
+-- entering, so that a refusal there costs the player nothing.
+function membership.leave_all_but(team_id, player)
+  for _, entry in ipairs(teams_of(player.id)) do
+    if entry.group.id ~= team_id then membership.leave(entry.group, player, entry.state) end
+  end
+end
+
+return membership

@@ -1,0 +1,140 @@
+-- Founding, editing, finding, joining and leaving teams.
+local nk = require("nakama")
+local membership = require("membership")
+local rpc = require("rpc")
+
+local TEAM_SIZE = 50
+local REQUIRED_SCORES = {0, 25000, 50000}
+local SUGGESTIONS, PAGES_TO_SEARCH = 50, 5
+local ACCEPTED = 51
+local NAME_IN_USE = "group name in use"
+
+-- Complete and numeric, whatever is stored.
+local function metadata_of(stored)
+  return {
+    requiredScore = tonumber(stored.requiredScore) or 0,
+    weeklyHelpCount = tonumber(stored.weeklyHelpCount) or 0,
+    weekNumber = tonumber(stored.weekNumber) or 0,
+  }
+end
+
+local function checked_required_score(score)
+  for _, allowed in ipairs(REQUIRED_SCORES) do
+    if score == allowed then return score end
+  end
+  rpc.check_field(false, "requiredScore")
+end
+
+local function checked_form(fields)
+  local badge = rpc.text(fields.teamBadge, "teamBadge", 11, 32)
+  rpc.check_field(string.find(badge, "^%d+%-%d+%-%d+%-%d+%-%d+%-%d+$"), "teamBadge")
+  rpc.check_field(type(fields.isOpen) == "boolean", "isOpen")
+  return {
+    name = rpc.text(fields.teamName, "teamName", 3, 25),
+    description = rpc.text(fields.teamDesc or "", "teamDesc", 0, 150),
+    badge = badge,
+    open = fields.isOpen,
+    required_score = checked_required_score(fields.requiredScore),
+  }
+end
+
+local function team_led_by(player, team_id)
+  local state, team = membership.state_in(team_id, player.id)
+  rpc.check(state == membership.LEADER, "Bunu yalnızca takım yöneticisi yapabilir", rpc.FORBIDDEN)
+  return team
+end
+
+local function total_score(user_id)
+  local _, owner_records = nk.leaderboard_records_list("global_alltime_leaderboard", {user_id})
+  return owner_records[1] and owner_records[1].score or 0
+end
+
+local function check_score(team, user_id)
+  rpc.check(total_score(user_id) >= metadata_of(team.metadata).requiredScore, "Puan yetersiz", rpc.NOT_NOW)
+end
+
+local function unless_full(action)
+  rpc.refusing("group is full", "Takım dolu", rpc.NOT_NOW, action)
+end
+
+rpc.define("rcp_create_group", function(player, fields)
+  local form = checked_form(fields)
+  rpc.check(not membership.has_team(player.id), "Zaten bir takımdasın", rpc.NOT_NOW)
+  local team
+  rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
+    team = nk.group_create(player.id, form.name, player.id, "tr", form.description, form.badge, form.open,
+      metadata_of({requiredScore = form.required_score}), TEAM_SIZE)
+  end)
+  membership.leave_all_but(team.id, player)
+  return {group_id = team.id}
+end)
+
+-- The metadata that the game sends back is not trusted; only the required score changes.
+rpc.define("rcp_update_group", function(player, fields)
+  local form = checked_form(fields)
+  local team = team_led_by(player, rpc.id(fields.groupId, "groupId"))
+  local metadata = metadata_of(team.metadata)
+  metadata.requiredScore = form.required_score
+  -- An empty text would keep the old description.
+  local description = (form.description == "" and team.description ~= "") and " " or form.description
+  rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
+    nk.group_update(team.id, nil, form.name, nil, nil, description, form.badge, form.open, metadata)
+  end)
+end)
+
+rpc.define("rcp_join_group", function(player, fields)
+  local team = membership.find_team(rpc.id(fields.teamId, "teamId"))
+  local state = membership.state_in(team.id, player.id)
+  if membership.is_member(state) then return end
+  check_score(team, player.id)
+  unless_full(function()
+    -- A request from before the team was opened would make the join do nothing.
+    if team.open and state == membership.REQUEST then
+      nk.group_users_add(team.id, {player.id})
+    else
+      nk.group_user_join(team.id, player.id, player.username)
+    end
+  end)
+  if membership.is_member(membership.state_in(team.id, player.id)) then membership.leave_all_but(team.id, player) end
+end)
+
+-- "teamUserState" is not trusted. Leaving what one is not in succeeds, since a declined player is not told.
+rpc.define("rcp_leave_group", function(player, fields)
+  local state, team = membership.state_in(rpc.id(fields.teamId, "teamId"), player.id)
+  if team then membership.leave(team, player, state) end
+end)
+
+-- Accepts a join request. "promotedUserName" is not trusted.
+rpc.define("rcp_promote_user", function(player, fields)
+  local user_id = rpc.id(fields.promotedUserId, "promotedUserId")
+  local team = team_led_by(player, rpc.id(fields.teamId, "teamId"))
+  rpc.check(membership.state_in(team.id, user_id) == membership.REQUEST, "Katılma isteği bulunamadı", rpc.NOT_FOUND)
+  check_score(team, user_id)
+  unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
+  membership.leave_all_but(team.id, {id = user_id, username = nk.users_get_id({user_id})[1].username})
+  nk.notification_send(user_id, team.name .. " takımına kabul edildin!", {group_id = team.id}, ACCEPTED, player.id, true)
+end)
+
+local function suggestion(team)
+  return {
+    id = team.id, creator_id = team.creator_id, name = team.name, description = team.description,
+    avatar_url = team.avatar_url, lang_tag = team.lang_tag, open = team.open,
+    edge_count = team.edge_count, max_count = team.max_count, metadata = metadata_of(team.metadata),
+    create_time = rpc.date_text(team.create_time), update_time = rpc.date_text(team.update_time),
+  }
+end
+
+-- Teams with a free place.
+rpc.define("rpc_get_groups_for_join", function()
+  local found, cursor = {}, nil
+  for _ = 1, PAGES_TO_SEARCH do
+    local teams, next_cursor = nk.groups_list(nil, nil, nil, nil, 100, cursor)
+    for _, team in ipairs(teams) do
+      if team.edge_count < team.max_count and #found < SUGGESTIONS then found[#found + 1] = suggestion(team) end
+    end
+    cursor = next_cursor
+    if cursor == nil or cursor == "" or #found == SUGGESTIONS then break end
+  end
+  -- An empty table would be encoded as an object.
+  return #found > 0 and found or "[]"
+end)

@@ -1,0 +1,100 @@
+-- The weekly tournament. A round takes stars from Monday 00:00 UTC until Saturday midnight in Turkey, shows its
+-- results all Sunday, and then rests for three hours.
+local nk = require("nakama")
+local rpc = require("rpc")
+
+local HOUR = 3600
+-- A server keeps the schedule that it first saw for an id, so a new schedule needs a new id.
+local ID = "weekly_tournament"
+local SCHEDULE = "0 0 * * 1"
+local ACTIVE_SECONDS = 141 * HOUR
+local RESULT_SECONDS = 24 * HOUR
+-- In the past, so that a new server starts in the middle of the current round.
+local FIRST_ROUND = 1704067200
+
+local REWARDS = {
+  {last_place = 1, coin = 500, crown = 20},
+  {last_place = 2, coin = 400, crown = 18},
+  {last_place = 3, coin = 300, crown = 16},
+  {last_place = 10, coin = 200, crown = 12},
+  {last_place = 25, coin = 100, crown = 8},
+  {last_place = 50, coin = 50, crown = 5},
+  {last_place = 100, coin = 25, crown = 2},
+}
+
+local OUTSIDE = "tournament outside of duration"
+local CLOSED = "Tournament is not active and cannot accept new scores."
+
+-- Not authoritative: once a player has joined, the game writes the totals itself.
+nk.tournament_create(ID, false, "desc", "best", ACTIVE_SECONDS, SCHEDULE, {}, "Turnuva", "Haftalık turnuva", 0,
+  FIRST_ROUND, 0, 0, 0, true, true)
+
+-- The server knows only of the active phase; the result phase is cut out of the time until the next round.
+local function current_round()
+  local now, tournament = rpc.now(), nk.tournaments_get_id({ID})[1]
+  local start, end_active = tournament.start_active, tournament.end_active
+  return {
+    start_active = start,
+    end_active = end_active,
+    end_time = end_active + RESULT_SECONDS,
+    active = start <= now and now < end_active,
+    showing_results = end_active <= now and now < end_active + RESULT_SECONDS,
+    seconds_to_next = (now < start and start or nk.cron_next(SCHEDULE, now)) - now,
+  }
+end
+
+local function record_of(player)
+  local _, owner_records = nk.tournament_records_list(ID, {player.id})
+  return owner_records[1]
+end
+
+-- Also gives the write that marks the round's reward as collected.
+local function has_collected(player, round)
+  local last, write_of = rpc.read_private("tournament_rewards", player.id)
+  return last ~= nil and last.round == round.start_active, write_of({round = round.start_active})
+end
+
+local function status(player)
+  local round = current_round()
+  local record = (round.active or round.showing_results) and record_of(player)
+  if record and (round.active or not has_collected(player, round)) then
+    return {
+      exist = "true", tournament_id = ID, rank = record.rank, score = math.min(record.score, rpc.LARGEST_INTEGER),
+      start_active = round.start_active, end_active = round.end_active, end_time = round.end_time,
+    }
+  end
+  if round.active then return {exist = "true"} end
+  return {exist = "false", RemainingTimeForNextTournament = round.seconds_to_next}
+end
+
+rpc.define("get_tournament_status", status)
+
+rpc.define("run_tournament_join_logic", function(player, fields)
+  local score = rpc.integer(fields.tournamentScore, "tournamentScore", 0, rpc.LARGEST_INTEGER)
+  rpc.check(current_round().active, CLOSED .. " (" .. OUTSIDE .. ")", rpc.NOT_NOW)
+  nk.tournament_join(ID, player.id, player.username)
+  nk.tournament_record_write(ID, player.id, player.username, score, 0)
+  return status(player)
+end)
+
+-- The game pays the reward; the mark stops the status from offering it again.
+rpc.define("reward_tournament_player", function(player)
+  local round = current_round()
+  rpc.check(round.showing_results, OUTSIDE, rpc.NOT_NOW)
+  rpc.check(record_of(player), "Bu turnuvaya katılmadın", rpc.NOT_NOW)
+  rpc.retrying(function()
+    local collected, mark = has_collected(player, round)
+    rpc.check(not collected, "Ödül zaten alındı", rpc.NOT_NOW)
+    nk.storage_write({mark})
+  end)
+  return status(player)
+end)
+
+rpc.define("get_tournament_rewards2", function()
+  local rewards, first_place = {}, 1
+  for _, band in ipairs(REWARDS) do
+    for place = first_place, band.last_place do rewards["rank_" .. place] = {coin = band.coin, crown = band.crown} end
+    first_place = band.last_place + 1
+  end
+  return rewards
+end)

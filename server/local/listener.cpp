@@ -1,0 +1,214 @@
+#include "local/listener.hpp"
+
+#include <utility>
+
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <deque>
+#include <thread>
+
+#include "base/log.hpp"
+
+namespace dizava::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using namespace std::chrono_literals;
+using asio::use_awaitable;
+using asio::ip::tcp;
+using asio::ip::udp;
+using boost::system::error_code;
+using Message = http::request<http::string_body>;
+
+constexpr size_t largestHeader = 64 << 10, largestBody = 256 << 10, largestFrame = 4096;
+/// A peer this far behind has stopped reading.
+constexpr size_t longestOutbox = 1024;
+constexpr auto longestSilence = 60s;
+
+struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
+    SocketPeer(beast::tcp_stream stream, int& writers) : socket(std::move(stream)), writers(writers) {
+        socket.next_layer().expires_never();
+        socket.read_message_max(largestFrame);
+        socket.auto_fragment(false);
+        // A ping after 15 silent seconds, and the end after 15 more.
+        socket.set_option(websocket::stream_base::timeout{10s, 30s, true});
+    }
+
+    void Send(std::string text) override {
+        if (outbox.size() >= longestOutbox) return Close();
+        outbox.push_back(std::move(text));
+        Flush();
+    }
+
+    void Close() override { socket.next_layer().close(); }
+
+    void Flush() {
+        if (writing || outbox.empty() || !socket.is_open()) return;
+        writing = true;
+        ++writers;
+        socket.async_write(asio::buffer(outbox.front()),
+                           [self = shared_from_this()](error_code error, size_t) {
+                               self->writing = false;
+                               --self->writers;
+                               self->outbox.pop_front();
+                               error ? self->Close() : self->Flush();
+                           });
+    }
+
+    websocket::stream<beast::tcp_stream, false> socket;
+    int& writers;
+    std::deque<std::string> outbox;
+    bool writing = false;
+};
+
+HttpRequest Plain(const Message& message) {
+    return {std::string(message.method_string()), std::string(message.target()),
+            std::string(message[http::field::authorization]), message.body()};
+}
+
+asio::awaitable<void> Write(beast::tcp_stream& stream, HttpReply reply, bool keepAlive, bool headerOnly) {
+    http::response<http::string_body> response;
+    response.result(reply.status);
+    response.set(http::field::content_type, reply.contentType);
+    response.keep_alive(keepAlive);
+    response.content_length(reply.body.size());
+    if (!headerOnly) response.body() = std::move(reply.body);
+    stream.expires_after(longestSilence);
+    co_await http::async_write(stream, response, use_awaitable);
+}
+
+/// Closing with input unread would reset the connection, and the client could lose the refusal.
+asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, error_code error) {
+    const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
+    const std::string message = tooLarge ? "Request too large." : "Malformed request.";
+    co_await Write(stream, {400, R"({"code":3,"message":")" + message + "\"}"}, false, false);
+    stream.socket().shutdown(tcp::socket::shutdown_send);
+    stream.expires_after(2s);
+    for (std::array<char, 4096> unread;;)
+        co_await stream.async_read_some(asio::buffer(unread), use_awaitable);
+}
+
+class BeastListener final : public Listener {
+public:
+    BeastListener(const asio::ip::address& address, uint16_t port, uint16_t datagramPort)
+        : acceptor_(io_, {address, port}),
+          datagrams_(io_, {address, datagramPort}),
+          local_(acceptor_.local_endpoint()),
+          datagramPort_(datagrams_.local_endpoint().port()) {}
+
+    ~BeastListener() override {
+        io_.stop();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Start(Service& service) override {
+        service_ = &service;
+        asio::co_spawn(io_, Accept(), asio::detached);
+        asio::co_spawn(io_, AnswerDatagrams(), asio::detached);
+        thread_ = std::thread([this] { io_.run(); });
+    }
+
+    int Port() const override { return local_.port(); }
+    int DatagramPort() const override { return datagramPort_; }
+    bool IsLoopback() const override { return local_.address().is_loopback(); }
+
+private:
+    asio::awaitable<void> Accept() {
+        for (asio::steady_timer pause(io_);;) {
+            error_code error;
+            tcp::socket socket = co_await acceptor_.async_accept(asio::redirect_error(use_awaitable, error));
+            if (error) {
+                // Most likely out of descriptors, which takes a while to pass.
+                pause.expires_after(100ms);
+                co_await pause.async_wait(use_awaitable);
+                continue;
+            }
+            socket.set_option(tcp::no_delay(true), error);
+            asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket))), asio::detached);
+        }
+    }
+
+    /// Serves one connection; an exception ends that connection alone.
+    asio::awaitable<void> Attend(beast::tcp_stream stream) {
+        for (beast::flat_buffer buffer;;) {
+            http::request_parser<http::string_body> parser;
+            parser.header_limit(largestHeader);
+            parser.body_limit(largestBody);
+            stream.expires_after(longestSilence);
+            error_code error;
+            while (!error && !parser.is_done())
+                co_await http::async_read_some(stream, buffer, parser,
+                                               asio::redirect_error(use_awaitable, error));
+            if (error == http::error::end_of_stream) co_return;
+            if (error) co_return co_await RefuseUnreadable(stream, error);
+            const Message& message = parser.get();
+            if (websocket::is_upgrade(message)) co_return co_await Converse(std::move(stream), message);
+            HttpReply reply = service_->Serve(Plain(message));
+            co_await LetEventsGoFirst();
+            co_await Write(stream, std::move(reply), message.keep_alive(),
+                           message.method() == http::verb::head);
+            if (!message.keep_alive()) co_return;
+        }
+    }
+
+    /// So that whoever has the reply to a request can count on its events being on their way. It does not
+    /// wait for a peer that is slow to read.
+    asio::awaitable<void> LetEventsGoFirst() {
+        for (int turn = 0; writers_ > 0 && turn < 64; ++turn) co_await asio::post(io_, use_awaitable);
+    }
+
+    asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade) {
+        const auto peer = std::make_shared<SocketPeer>(std::move(stream), writers_);
+        if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
+            co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
+        error_code error;
+        co_await peer->socket.async_accept(upgrade, asio::redirect_error(use_awaitable, error));
+        peer->Flush();
+        for (beast::flat_buffer frame; !error; frame.clear()) {
+            co_await peer->socket.async_read(frame, asio::redirect_error(use_awaitable, error));
+            if (!error)
+                Guarded([&] { service_->SocketReceived(*peer, beast::buffers_to_string(frame.data())); });
+        }
+        service_->SocketClosed(*peer);
+        peer->Close();
+    }
+
+    asio::awaitable<void> AnswerDatagrams() {
+        for (std::array<char, 512> datagram;;) {
+            udp::endpoint sender;
+            error_code error;
+            const size_t size = co_await datagrams_.async_receive_from(
+                asio::buffer(datagram), sender, asio::redirect_error(use_awaitable, error));
+            const std::string answer = error ? "" : service_->AnswerDatagram({datagram.data(), size});
+            if (!answer.empty()) datagrams_.send_to(asio::buffer(answer), sender, 0, error);
+        }
+    }
+
+    asio::io_context io_{1};
+    tcp::acceptor acceptor_;
+    udp::socket datagrams_;
+    const tcp::endpoint local_;
+    const int datagramPort_;
+    Service* service_ = nullptr;
+    /// The sockets that have a frame under way.
+    int writers_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace
+
+std::unique_ptr<Listener> Listener::Bind(const std::string& address, int port, int datagramPort) {
+    try {
+        return std::make_unique<BeastListener>(asio::ip::make_address(address), port, datagramPort);
+    } catch (const boost::system::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot listen on {}, TCP port {} and UDP port {}: {}", address,
+                                             port, datagramPort, error.code().message()));
+    }
+}
+
+}  // namespace dizava::server

@@ -1,0 +1,180 @@
+#include "local/routes.hpp"
+
+#include "local/accounts.hpp"
+#include "local/boards.hpp"
+#include "local/chat.hpp"
+#include "local/groups.hpp"
+#include "local/notifications.hpp"
+#include "local/storage.hpp"
+
+namespace dizava::server {
+namespace {
+
+json SessionOf(const Call& call, const Login& login) {
+    return {{"created", login.created},
+            {"token", call.gate.sessions.Issue(login.player, call.world.Now())},
+            {"refresh_token", call.gate.refreshes.Issue(login.player, call.world.Now())}};
+}
+
+SignUp SignUpOf(const Call& call) {
+    return {call.target.Flag("create", true), call.target.Text("username")};
+}
+
+std::string ProfileToken(const Call& call) {
+    if (!call.gate.acceptsTestProfiles)
+        throw Refusal(Code::Unauthenticated, "Could not authenticate Facebook profile.");
+    return TextAt(call.body, "token");
+}
+
+json AuthenticateDevice(const Call& call) {
+    return SessionOf(call, LogInByDevice(call.world, TextAt(call.body, "id"), SignUpOf(call)));
+}
+
+json AuthenticateProfile(const Call& call) {
+    return SessionOf(call, LogInByProfile(call.world, ProfileToken(call), SignUpOf(call)));
+}
+
+json RefreshSession(const Call& call) {
+    const auto player = call.gate.refreshes.Verify(TextAt(call.body, "token"), call.world.Now());
+    if (!player) throw Refusal(Code::Unauthenticated, "Refresh token invalid or expired.");
+    return SessionOf(call, {RequirePlayer(call.world, player->id)});
+}
+
+template <auto change>
+json ChangeDevice(const Call& call) {
+    change(call.world, call.caller.id, TextAt(call.body, "id"));
+    return {};
+}
+
+json PostProfileLink(const Call& call) {
+    LinkProfile(call.world, call.caller, ProfileToken(call));
+    return {};
+}
+
+json GetAccount(const Call& call) {
+    return ReadAccount(call.world, call.caller.id);
+}
+
+json PutAccount(const Call& call) {
+    json changes;
+    for (const char* key : {"username", "display_name", "avatar_url", "lang_tag", "location"})
+        if (const auto value = OptionalTextAt(call.body, key)) changes[key] = *value;
+    Require(!changes.empty(), "No fields to update.");
+    UpdateAccount(call.world, call.caller.id, changes);
+    return {};
+}
+
+json GetUsers(const Call& call) {
+    return {{"users", FindUsers(call.world, call.target.All("ids"), call.target.All("usernames"))}};
+}
+
+json GetFriends(const Call& call) {
+    const int limit = call.target.Limit(1000, 1000);
+    if (call.target.Integer("state").value_or(0) != 0) return {};
+    return {{"friends", ListFriends(call.world, call.caller.id, limit)}};
+}
+
+json PutObjects(const Call& call) {
+    json acks;
+    for (const json& object : ListAt(call.body, "objects"))
+        acks.push_back(WriteObject(call.world, call.caller.id, call.caller.id, object));
+    return {{"acks", acks}};
+}
+
+json FetchObjects(const Call& call) {
+    return {{"objects", ReadObjects(call.world, call.caller.id, ListAt(call.body, "object_ids"))}};
+}
+
+template <auto require>
+json GetRecords(const Call& call) {
+    const auto ownerIds = call.target.All("owner_ids");
+    const int limit = call.target.Limit(ownerIds.empty() ? 1 : 0);
+    return ListRecords(call.world, require(call.world, call.names[0]), ownerIds, limit,
+                       call.target.Text("cursor"));
+}
+
+json GetRecordsAround(const Call& call) {
+    const Board board = RequireLeaderboard(call.world, call.names[0]);
+    return {{"records", RecordsAround(call.world, board, call.names[1], call.target.Limit(1))}};
+}
+
+json PutTournamentRecord(const Call& call) {
+    Score score{IntegerAt(call.body, "score"), IntegerAt(call.body, "subscore")};
+    if (const std::string metadata = TextAt(call.body, "metadata"); !metadata.empty())
+        score.metadata = StoredObject(metadata, "Metadata value must be JSON, if provided.");
+    return WriteTournamentRecord(call.world, call.caller.id, call.names[0], call.caller, score);
+}
+
+Paging PagingOf(const Call& call) {
+    return {call.target.Limit(100), call.target.Text("cursor")};
+}
+
+json GetGroups(const Call& call) {
+    return ListGroups(call.world, call.target.Text("name"), PagingOf(call));
+}
+
+template <auto list>
+json GetMemberships(const Call& call) {
+    const auto state = call.target.Integer("state");
+    return list(call.world, RequireUuid(call.names[0], "Invalid ID."), state ? json(*state) : json(),
+                PagingOf(call));
+}
+
+json PostKick(const Call& call) {
+    const std::string groupId = RequireUuid(call.names[0], "Group ID must be a valid ID.");
+    for (const std::string& userId : call.target.All("user_ids"))
+        KickFromGroup(call.world, call.caller.id, groupId,
+                      RequireUuid(userId, "User ID must be a valid ID."));
+    return {};
+}
+
+json GetMessages(const Call& call) {
+    Require(call.target.Text("cursor").empty(), "Cursor is invalid or expired.");
+    return ListMessages(call.world, call.caller.id, call.names[0], call.target.Limit(1),
+                        call.target.Flag("forward", true));
+}
+
+json GetNotifications(const Call& call) {
+    return ListNotifications(call.world, call.caller.id, call.target.Limit(1),
+                             call.target.Text("cacheable_cursor"));
+}
+
+json DeleteNotifications(const Call& call) {
+    for (const std::string& id : call.target.All("ids")) DeleteNotification(call.world, call.caller.id, id);
+    return {};
+}
+
+constexpr Route routes[] = {
+    {"POST", "/v2/account/authenticate/device", AuthenticateDevice, Route::Access::ServerKey},
+    {"POST", "/v2/account/authenticate/facebook", AuthenticateProfile, Route::Access::ServerKey},
+    {"POST", "/v2/account/session/refresh", RefreshSession, Route::Access::ServerKey},
+    {"POST", "/v2/account/link/device", ChangeDevice<LinkDevice>},
+    {"POST", "/v2/account/unlink/device", ChangeDevice<UnlinkDevice>},
+    {"POST", "/v2/account/link/facebook", PostProfileLink},
+    {"GET", "/v2/account", GetAccount},
+    {"PUT", "/v2/account", PutAccount},
+    {"GET", "/v2/user", GetUsers},
+    {"GET", "/v2/friend", GetFriends},
+    {"PUT", "/v2/storage", PutObjects},
+    {"POST", "/v2/storage", FetchObjects},
+    {"GET", "/v2/leaderboard/*", GetRecords<RequireLeaderboard>},
+    {"GET", "/v2/leaderboard/*/owner/*", GetRecordsAround},
+    {"GET", "/v2/tournament/*", GetRecords<RequireTournament>},
+    {"PUT", "/v2/tournament/*", PutTournamentRecord},
+    {"POST", "/v2/tournament/*", PutTournamentRecord},
+    {"GET", "/v2/group", GetGroups},
+    {"GET", "/v2/user/*/group", GetMemberships<ListUserGroups>},
+    {"GET", "/v2/group/*/user", GetMemberships<ListGroupUsers>},
+    {"POST", "/v2/group/*/kick", PostKick},
+    {"GET", "/v2/channel/*", GetMessages},
+    {"GET", "/v2/notification", GetNotifications},
+    {"DELETE", "/v2/notification", DeleteNotifications},
+};
+
+}  // namespace
+
+std::span<const Route> Routes() {
+    return routes;
+}
+
+}  // namespace dizava::server
