@@ -61,7 +61,9 @@ void Node::Destroy() {
 }
 
 void Node::DestroyChildren() {
-    for (Node* child : Children()) child->Destroy();
+    // Last first, so that what was made early is still there for what came to depend on it.
+    const std::vector<Node*> children = Children();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) (*child)->Destroy();
 }
 
 void Node::KeepAcrossLoads() {
@@ -182,7 +184,7 @@ Transform Node::ToParent() const {
     if (rotation.y != 0) stretch.x *= std::cos(Radians(rotation.y));
     if (rotation.x != 0) stretch.y *= std::cos(Radians(rotation.x));
     const Vec2 right = rotation.z == 0 ? Vec2{1, 0} : UnitVector(rotation.z);
-    return {right * stretch.x, Vec2{-right.y, right.x} * stretch.y, LocalPosition()};
+    return {right * stretch.x, Vec2{-right.y, right.x} * stretch.y, LocalPosition() + nudge};
 }
 
 Transform Node::ToWorld() const {

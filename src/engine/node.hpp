@@ -31,6 +31,8 @@ public:
     std::string name;
     Vec2 scale{1, 1};
     Rotation rotation;
+    /// Shifts the node without changing its placement, so that it can shake while a layout places it.
+    Vec2 nudge;
     /// These two multiply the colours of everything inside. At alpha 0 nothing inside can be touched.
     float alpha = 1;
     Color tint;

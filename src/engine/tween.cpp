@@ -173,6 +173,10 @@ Tween MoveAlong(Node& node, const Bezier& path, float seconds) {
     return {node, seconds, [&node, path](float t) { node.SetWorldPosition(path.At(t)); }};
 }
 
+void DestroyAfter(Node& node, float seconds) {
+    Tween(node, seconds, [](float) {}).OnComplete([&node] { node.Destroy(); });
+}
+
 Tween RotateBy(Node& node, Rotation degrees, float seconds) {
     return {node, seconds, [&node, degrees, from = std::optional<Rotation>()](float t) mutable {
                 if (!from) from = node.rotation;

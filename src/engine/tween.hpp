@@ -66,6 +66,8 @@ struct Bezier {
 /// The path is in world positions.
 Tween MoveAlong(Node& node, const Bezier& path, float seconds);
 
+void DestroyAfter(Node& node, float seconds);
+
 Tween RotateBy(Node& node, Rotation degrees, float seconds);
 
 /// Fades the node with everything inside.

@@ -6,13 +6,13 @@
 namespace dizava {
 
 /// The base of a controller that exists once per scene. A second one removes itself; its node stays.
-template <class T>
-class SingletonBehaviour : public Component {
+template <class T, class Base = Component>
+class SingletonBehaviour : public Base {
 public:
     static inline Ref<T> instance;
 
     void Awake() override {
-        if (instance) return Destroy();
+        if (instance) return this->Destroy();
         instance = static_cast<T*>(this);
     }
 };

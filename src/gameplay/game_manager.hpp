@@ -1,0 +1,92 @@
+#pragma once
+
+#include "gameplay/screens.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Text;
+
+enum class PreviousScreen { WellcomeScreen = 0, MainLevelScreen = 1, SubLevelScreen = 2 };
+
+/// Knows what is on the screen, answers the Back key, and runs the welcome screen, the level menu and the notices.
+class GameManager final : public SingletonBehaviour<GameManager> {
+public:
+    /// Where the Back key leads from a level.
+    PreviousScreen prescreen = PreviousScreen::WellcomeScreen;
+    bool backButtonDisabled = false;
+
+    Ref<Node> WellcomeScreen, WellcomeScreenUI, GameplayScreen, BackgroundImage;
+    Ref<Node> SettingsButtonInMainScreen, PlayButtonInMainScreen, PassportButtonInMainScreen, LevelButtonInMainScreen;
+    Ref<Node> SeyyahnameTextInMainScreen, classictext, CrossPromoOnMainScreen;
+    Ref<Text> ScoreTextInMainScreen;
+
+    Ref<Node> BonusWordInformPanel, ExtraWordInformPanel, SecondLevelInfoPanel, ExtraWordsForLeaderboardInfoPanel;
+    Ref<Node> exitConfirmPopUp, WaitingPanel, InfoPanel;
+    Ref<Text> InfoPanelText;
+    Color WarningColor, InfoColor;
+
+    /// The topmost open panel (see SavedScreen), or else the base screen.
+    Screens ActiveScreen() const;
+    /// The welcome screen, a page of the level menu, the gameplay screen or the finish panel.
+    Screens BaseScreen() const { return baseScreen_; }
+    void SetBaseScreen(Screens screen);
+
+    /// Last, so that every other controller is ready for the first screen.
+    int StartOrder() const override { return 100; }
+    void Start() override;
+    void Update() override;
+    void Back();
+
+    void OpenWelcomeScreen();
+    void CloseWellcomeScreen();
+    void Play();
+    void ScaleUpButton(Node& g);
+    void ScaleDown(Node& g);
+    /// Points at the leaderboard button, once in the game's life.
+    Sequence OfferLeaderboardTutorial();
+
+    void OpenExitConfirmPopUp();
+    void CloseExitConfirmPopUp();
+    void QuitGame();
+
+    void OpenBonusWordInformPanel() { OpenInformPanel(*BonusWordInformPanel); }
+    void OpenExtraWordInformPanel() { OpenInformPanel(*ExtraWordInformPanel); }
+    void OpenSecondLevelInformPanel() { OpenInformPanelHoldingBack(*SecondLevelInfoPanel); }
+    void OpenExtraWordsForLeaderboardInfoPanel() { OpenInformPanelHoldingBack(*ExtraWordsForLeaderboardInfoPanel); }
+    void CloseBonusWordInformPanel() { CloseInformPanel(*BonusWordInformPanel); }
+    void CloseExtraWordInformPanel() { CloseInformPanel(*ExtraWordInformPanel); }
+    void CloseSecondLevelInformPanel() { CloseInformPanel(*SecondLevelInfoPanel); }
+    void CloseExtraWordsForLeaderboardInfoPanel() { CloseInformPanel(*ExtraWordsForLeaderboardInfoPanel); }
+
+    /// Slides a short notice in from the top. The text is markup.
+    void ShowWarningPanel(const std::string& text, bool Info);
+    void EnableWaitingPanel() { WaitingPanel->SetActive(true); }
+    void DisableWaitingPanel() { WaitingPanel->SetActive(false); }
+
+private:
+    friend class SavedScreen;
+
+    void StartNewPlayer();
+    void CloseActiveScreen();
+    void ReturnFromGameplay();
+    void HideWelcomeElements();
+    Sequence ShowWelcome();
+    Sequence HideWelcome();
+    void AnimateTitleAndPlayButton();
+    void OpenInformPanel(Node& panel);
+    void OpenInformPanelHoldingBack(Node& panel);
+    void CloseInformPanel(Node& panel);
+
+    Screens baseScreen_ = Screens::WelcomeScreen;
+    std::vector<Ref<SavedScreen>> claims_;
+    SavedScreen exitScreen_;
+    SequenceHandle welcomeTransition_;
+    Tween playButtonAnim, classicTextAnim;
+};
+
+/// Where the cross-promotion cards rest: beyond the right edge, and just inside it.
+inline constexpr float promotionHiddenX = 350;
+inline constexpr float promotionShownX = -22;
+
+}  // namespace dizava

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+
+#include "gameplay/screens.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Button;
+class GridCellController;
+class Text;
+
+/// What the three hint buttons share: the face, the tap, the first-use tutorial and paying for a use.
+class HintController : public Component {
+public:
+    Ref<Button> button;
+    Ref<Node> Lock, RedCircle;
+    /// The parent of `costText` is the price tag.
+    Ref<Text> freeUsesText, costText;
+    /// Only for the hints that are locked at first.
+    Ref<Node> WarningPanel, pointer;
+    Ref<Text> WarningPanelText;
+
+    int FreeUses() const { return freeUses_; }
+    /// Stores them and redraws the face.
+    void AddFreeUses(int count);
+
+    void ShowButton();
+    virtual void HideButton();
+    void OnClick();
+    void RedrawFace();
+    /// Greys the button and hides its price, badge and lock, or undoes that.
+    void SetBlocked(bool blocked);
+
+    /// A use runs from BeginUse to Settle, and holds its price back from other hints meanwhile.
+    void BeginUse();
+    /// From now on the use has to be paid for.
+    void NoteReveal() { owed_ = true; }
+    /// Pays, if anything is owed, and counts the coin counter down.
+    Sequence Charge();
+    /// Ends the use, paying at once for one that was cut short.
+    void Settle();
+
+    void Start() override;
+    void OnApplicationPause(bool) override { Pay(); }
+    void OnApplicationQuit() override { Pay(); }
+    void OnDestroy() override { Pay(); }
+
+protected:
+    /// The tunables as they stand, and the texts and keys of one hint.
+    struct Terms {
+        int cost = 0, firstFreeUses = 0, FirstAppearIndex = 0, UnlockIndex = 0;
+        const char* freeUsesKey = "";
+        const char* tutorialKey = nullptr;
+        const char* lockedText = "";
+        const char* tutorialText = "";
+    };
+    virtual Terms CurrentTerms() const = 0;
+    virtual void Use() = 0;
+    virtual void BlockForTutorial(bool /*blocked*/) {}
+
+    void PointAt(Vec2 position);
+    void StopPointer();
+
+    bool isTutorialOpen = false;
+
+private:
+    bool IsLocked() const;
+    bool CanAfford() const;
+    void HideFaceDetails();
+    Sequence ExplainLock();
+    Sequence Teach();
+    void EndTutorial();
+    /// Gives the coins taken.
+    int Pay();
+
+    Terms terms_;
+    int freeUses_ = 0;
+    bool inUse_ = false, owed_ = false, paid_ = false, blocked_ = false;
+    SequenceHandle teaching_;
+};
+
+class RandomHintController final : public SingletonBehaviour<RandomHintController, HintController> {
+    Terms CurrentTerms() const override;
+    void Use() override;
+};
+
+class MultiHintController final : public SingletonBehaviour<MultiHintController, HintController> {
+public:
+    const int OpenCellCount = 7;
+
+private:
+    Terms CurrentTerms() const override;
+    void Use() override;
+    void BlockForTutorial(bool blocked) override;
+};
+
+class PickUpHintController final : public SingletonBehaviour<PickUpHintController, HintController> {
+public:
+    Ref<Node> PickUpBoosterpanel, ClosePickUpHintButton;
+    Ref<GridCellController> selectedCellforPickUp;
+
+    void SelectPickedUpBoosterCell();
+    void ClosePickUpBooster();
+    void HideButton() override;
+
+private:
+    Terms CurrentTerms() const override;
+    void Use() override { OpenPickUpBooster(); }
+    void BlockForTutorial(bool blocked) override;
+    void OpenPickUpBooster();
+
+    std::vector<Ref<GridCellController>> availableCells;
+    SavedScreen selecting_;
+};
+
+std::array<HintController*, 3> AllHints();
+
+}  // namespace dizava

@@ -1,0 +1,219 @@
+#include "base/text.hpp"
+#include "engine/button.hpp"
+#include "engine/image.hpp"
+#include "engine/layouts.hpp"
+#include "engine/text.hpp"
+#include "gameplay/level_manager.hpp"
+#include "gameplay/online_buttons.hpp"
+#include "gameplay/shortcuts.hpp"
+#include "meta/coin_flight.hpp"
+#include "meta/dictionary_controller.hpp"
+#include "meta/owed_coins.hpp"
+#include "meta/section_background.hpp"
+#include "meta/shop_controller.hpp"
+#include "services/firebase_remote_config_controller.hpp"
+#include "services/remote_config_controller.hpp"
+
+namespace dizava {
+namespace {
+
+Tween ScaleIn(Node& node, float seconds = 0.3f) {
+    node.SetScale(0);
+    return ScaleTo(node, 1, seconds).With(Ease::OutBack);
+}
+
+/// How many levels of the newest section are completed, from 1.
+int SectionPosition() {
+    return (Progress().highestPuzzleIndex() - 1) % RemoteConfigController::SectionLevelCount + 1;
+}
+
+std::string SectionShare(int position) {
+    return fmt::format("{}/{}", position, RemoteConfigController::SectionLevelCount);
+}
+
+}  // namespace
+
+void LevelManager::GameOver() {
+    if (!IsPlaying()) return;
+    if (extraWordsOpen_) HideExtraWordsPanel();
+    phase_ = Phase::Finishing;
+    co.Stop();
+    GameDataController& progress = Progress();
+    Service<Analytics>().LogEvent("level_complete", {{"level_index", progress.currentPuzzleIndex() + 1}});
+    // WIRE(ads): SendAdjustEvent(currentPuzzleIndex + 1)
+    DisableGamePlayButtons(false);
+    progress.ResetPuzzleState();
+    // WIRE(competition): TournamentController.HandleTournamentStuff; LeaderboardDataController.SaveMontlyScore(LevelPoint)
+    progress.setScore(progress.score() + LevelPoint);
+    // WIRE(competition): LeaderboardDataController.PostScores
+    RunInLevel(OpenFinishLevel());
+    OnLevelCompleted();
+}
+
+Sequence LevelManager::OpenFinishLevel() {
+    GameDataController& progress = Progress();
+    InitFinishPanel();
+    const bool firstCompletion = progress.getPuzzleIndex(level) == progress.highestPuzzleIndex();
+    if (firstCompletion) owedCoins_->Owe(static_cast<int>(foundExtraWords.size()));
+    progress.IncreaseCurrentPuzzleIndex();
+    ScreenManager().SetBaseScreen(Screens::LevelFinishPanel);
+    HideButtons();
+    DictionaryController::instance->HideDictionaryButton();
+    ScaleIn(*SettingsButtonOnFinish);
+    if (!firstCompletion) HideButton(WordBagButton->node);
+    co_await Seconds(1.2f);
+
+    Sounds().PlaySoundFx("finishpuzzle");
+    HideControlsPanel();
+    co_await clearGridAnimate();
+    clearGrid();
+    // WIRE(ads): from InterstitialStartLevel, AdsController.ShowInterstitialAds with "ce_interstitial_onNext"
+    co_await PresentCity();
+
+    ReturnWithSectionCompletionGift = false;
+    if (firstCompletion) {
+        co_await RewardFirstCompletion();
+    } else {
+        co_await Seconds(0.25f);
+    }
+    if (ReturnWithSectionCompletionGift) {
+        co_await Seconds(0.25f);
+        OpenWayOn();
+        // WIRE(meta): SectionGiftAnimator.AnimateBox instead of the next button
+        RunInLevel(ScaleUpNextButton());
+    } else {
+        OpenWayOn();
+        RunInLevel(ScaleUpNextButton());
+    }
+    co_await Seconds(0.35f);
+
+    if (progress.currentPuzzleIndex() % 2 == 0 && FirebaseRemoteConfigController::IsCrossPromoEndEnabled()) {
+        MoveXTo(*CrossPromoOnFinishScreen, promotionShownX, 0.35f).With(Ease::OutBack);
+    }
+    // WIRE(meta): if (progress.isTimeToOpenRatePanel()) RateController.OpenRatePanel
+}
+
+Sequence LevelManager::PresentCity() {
+    FinishLevelPanelUpplerlevel->text = level.puzzleUpperDisplay;
+    FinishLevelEpisodeText->text = ToTitleCase(ToLower(level.puzzleName));
+    background->SetTint(Color::Grey(132 / 255.f));
+    FinishLevelPanel->SetActive(true);
+    co_await Seconds(0.5f);
+
+    Sounds().PlaySoundFx("swap");
+    ScaleIn(FinishLevelPanelUpplerlevel->node);
+    co_await Seconds(0.125f);
+    ScaleIn(FinishLevelEpisodeText->node);
+    co_await Seconds(0.25f);
+    Sounds().PlaySoundFx("swap");
+    ScaleIn(*World);
+    co_await Seconds(0.25f);
+
+    const int count = Buildings->ChildCount();
+    for (int k = 0; k < count; ++k) {
+        Node& building = Buildings->Child(k);
+        // From the right to the left, with the city's emblem, number 0, in the middle.
+        const int fromMiddle = k - count / 2;
+        const int number = 2 * std::abs(fromMiddle) - (fromMiddle < 0 ? 1 : 0);
+        building.Get<Image>()->sprite = Sprite::Optional(fmt::format("Buildings/{}/{}", level.puzzleUpperLevel, number));
+        ScaleTo(building, 1, 0.3f).With(Ease::OutBounce).Delay(0.05f * k);
+    }
+    levelScope_->After(0.3f + 0.05f * count, [this] { FlyPlane(); });
+    levelScope_->Every(5, 5, [this] { FlyPlane(); });
+}
+
+Sequence LevelManager::RewardFirstCompletion() {
+    const int position = SectionPosition();
+    FinishPuzzleSliderText->text = SectionShare(position - 1);
+    FinishPuzzleSlider->SetValue(position - 1.f);
+    Sounds().PlaySoundFx("swap");
+    ScaleIn(FinishPuzzleSlider->node);
+    co_await Seconds(0.25f);
+
+    // WIRE(competition): TournamentButtonController.ShowButton
+    co_await Seconds(0.5f);
+    // WIRE(competition): await AnimateTournamentStarLevelFinish_CR in competitionTime; star panel HideButton in resultTime
+    co_await UpdateScore();
+
+    StartAnimateScores();
+    Sounds().PlaySoundFx("processbar");
+    TweenValue(FinishPuzzleSlider->node, position - 1.f, position, 0.3f, [this](float value) { FinishPuzzleSlider->SetValue(value); });
+    FinishPuzzleSliderText->text = SectionShare(position);
+    co_await Seconds(0.5f);
+
+    if (!foundExtraWords.empty()) co_await UpdateCreditWithFoundWords();
+    ReturnWithSectionCompletionGift = position == RemoteConfigController::SectionLevelCount;
+}
+
+Sequence LevelManager::UpdateScore() {
+    // WIRE(competition): ScoreTextMonthly = MontlyScore
+    Sounds().PlayIncreasePoint(0.5f);
+    // WIRE(online): NakamaFacebookController.HandlePlayerData
+    Tween(ScoreText->node, 0.5f, [this, score = Progress().score(), gain = LevelPoint](float t) {
+        ScoreText->text = FormatN0(score - gain * (1.0 - t));
+    });
+    co_await Seconds(0.5f);
+}
+
+Sequence LevelManager::UpdateCreditWithFoundWords() {
+    const auto earned = static_cast<int>(foundExtraWords.size());
+    owedCoins_->PayAll();
+    const double before = Progress().credit() - earned;
+    const int shown = std::min(earned, 7);
+    const float interval = earned <= 6 ? 0.15f : 2.f / earned;
+    const double worth = static_cast<double>(earned) / shown;
+    Sounds().PlaySoundFx("coinfirst");
+    LogCoinGrant(before, earned, worth, interval, shown);
+    Sounds().PlayIncreaseCoin();
+
+    for (int launched = 1; launched <= shown; ++launched) {
+        Node& coin = SpawnCoin(WordBagButton->node.WorldPosition());
+        MoveAlong(coin, CurveToCoinCounter(coin.WorldPosition()), 0.5f).OnComplete([=, this, &coin] {
+            DestroyAfter(coin, 0.3f);
+            ShopController::instance->UpdateShopWithGivenCredit(static_cast<int>(before + worth * launched));
+            if (launched < shown) return;
+            WordBagText().text = "";
+            Progress().SaveCredit();
+            Sounds().StopIncreaseCoin();
+        });
+        co_await Seconds(interval);
+    }
+    co_await Seconds(0.35f);
+    HideButton(WordBagButton->node);
+}
+
+/// From here on the player may leave the finish panel.
+void LevelManager::OpenWayOn() {
+    phase_ = Phase::Finished;
+    for (const Ref<Node>& control : finishControls) ScaleIn(*control);
+}
+
+Sequence LevelManager::ScaleUpNextButton() {
+    Sounds().PlaySoundFx("swap");
+    ScaleIn(*nextButton, 0.35f).OnComplete([this] { ScaleTo(*nextButton, 1.15f, 1.35f).With(Ease::InExpo).PingPong(); });
+    co_await Seconds(0.3f);
+    nextButton->Require("PS").SetActive(true);
+    Sounds().PlaySoundFx("next2");
+    ScreenManager().backButtonDisabled = false;
+    ShowNakamaButtons();
+    // WIRE(competition): above 2 completed levels and outside competitionTime, log and leaderboardNotificationController.Show
+}
+
+void LevelManager::ShowNakamaButtons() {
+    if (phase_ == Phase::Finished) RunInLevel(SlideInOnlineButtons());
+}
+
+Sequence LevelManager::SlideInOnlineButtons() {
+    co_await NextFrame();
+    if (Progress().highestPuzzleIndex() < 2) co_return;
+    ShowOnlineButtons(!ReturnWithSectionCompletionGift);
+    co_await Seconds(0.4f);
+    co_await ScreenManager().OfferLeaderboardTutorial();
+}
+
+void LevelManager::OnCityFinishWatch2XButtonClicked() {
+    // WIRE(meta): SectionGiftAnimator.EnableButtons(false); rewardedVideoSource = FinishPuzzle2X; WatchRevardedVideo
+    LogEvent("ce_rewarded_section_end_double");
+}
+
+}  // namespace dizava

@@ -1,0 +1,67 @@
+#include "engine/text.hpp"
+#include "gameplay/level_manager.hpp"
+#include "gameplay/level_rules.hpp"
+#include "gameplay/shortcuts.hpp"
+#include "platform/preferences.hpp"
+
+namespace dizava {
+
+void LevelManager::OnClickBackButton() {
+    // WIRE(meta): with ReturnWithSectionCompletionGift, block the Back key and collect the gift instead
+    Next();
+}
+
+void LevelManager::Next() {
+    if (phase_ != Phase::Finished) return;
+    LeaveLevel();
+    Run(GoOn());
+}
+
+Sequence LevelManager::GoOn() {
+    co_await NextFrame();
+    Sounds().PlayButtonClick();
+    CloseFinishLevel();
+
+    GameDataController& progress = Progress();
+    const int completed = progress.highestPuzzleIndex();
+    const Milestone milestone = MilestoneReached(completed, progress.currentPuzzleIndex(), progress.recentlyStartedPuzzle,
+                                                 static_cast<int>(progress.puzzleList.size()));
+    const std::string finishedCity = level.puzzleUpperLevel;
+    if (milestone == Milestone::EndOfGame) {
+        // WIRE(meta): await PassportController.AnimateFast(finishedCity)
+        co_await Seconds(0.5f);
+        // WIRE(meta): PassportController.OpenGameOverPanel instead of the welcome screen
+        ScreenManager().OpenWelcomeScreen();
+        progress.recentlyStartedPuzzle = -1;
+        co_return;
+    }
+
+    level = progress.getCurrentPuzzle();
+    ShowLevelScenery();
+    // WIRE(ads): AdsController.ShowBanner
+    if (milestone == Milestone::City) {
+        LogInfo("stamped city {}", finishedCity);
+        // WIRE(meta): await PassportController.AnimateFast(finishedCity)
+        co_await ShowSectionTitle(0.3f);
+    } else if (milestone == Milestone::Section) {
+        co_await ShowSectionTitle(0.2f);
+        LogInfo("alt menu ac");
+    }
+
+    StartLevel(std::nullopt);
+    if (completed == 1) ScreenManager().OpenSecondLevelInformPanel();
+    if (completed > 15 && Prefs().GetInt("CountToLevelDown") == 0) {
+        Prefs().SetInt("CountToLevelDown", 1);
+        ScreenManager().OpenExtraWordsForLeaderboardInfoPanel();
+    }
+}
+
+Sequence LevelManager::ShowSectionTitle(float delay) {
+    sectionText->text = level.puzzleUpperDisplay + "\n" + level.puzzleName;
+    co_await Seconds(delay);
+    ScaleTo(sectionText->node, 1, 0.5f).With(Ease::OutBack);
+    ScaleTo(sectionText->node, 0, 0.05f).Delay(0.5f + 1.25f);
+    co_await Seconds(0.75f);
+}
+
+}  // namespace dizava

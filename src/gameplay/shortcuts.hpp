@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gameplay/game_manager.hpp"
+#include "meta/sound_manager.hpp"
+#include "platform/analytics.hpp"
+#include "progress/game_data_controller.hpp"
+
+/// The controllers that nearly every screen calls.
+namespace dizava {
+
+inline GameDataController& Progress() {
+    return *GameDataController::instance;
+}
+
+inline SoundManager& Sounds() {
+    return *SoundManager::instance;
+}
+
+inline GameManager& ScreenManager() {
+    return *GameManager::instance;
+}
+
+/// Sends an analytics event under exactly this name.
+inline void LogEvent(const std::string& name) {
+    Service<Analytics>().LogEvent(name);
+}
+
+}  // namespace dizava

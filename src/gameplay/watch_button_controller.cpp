@@ -1,0 +1,33 @@
+#include "gameplay/watch_button_controller.hpp"
+
+#include "gameplay/level_manager.hpp"
+#include "gameplay/shortcuts.hpp"
+#include "services/remote_config_controller.hpp"
+
+namespace dizava {
+
+void WatchButtonController::Start() {
+    WatchButtonWaitingTime = RemoteConfigController::WatchButtonWaitingTime;
+    WatchButtonFirstWaitingTime = RemoteConfigController::WatchButtonFirstWaitingTime;
+    ThresholdCreditOfWatchButtonToAppear = RemoteConfigController::ThresholdCreditOfWatchButtonToAppear;
+    WatchDurationToDisappear = RemoteConfigController::WatchDurationToDisappear;
+    ResetTresholdValuesForWatchButtonForNewLevel();
+}
+
+void WatchButtonController::Update() {
+    if (!GameManager::instance) {
+        showWathcButtonInGame = false;  // the button went with its scene
+        return;
+    }
+    if (showWathcButtonInGame || ScreenManager().ActiveScreen() != Screens::Gameplayscreen) return;
+    if (WatchDurationToAppear > 0) {
+        WatchDurationToAppear -= DeltaTime();
+        return;
+    }
+    const bool advertReady = false;  // WIRE(ads): AdsController.AvailableRewardedAd
+    if (Progress().highestPuzzleIndex() < 4 || Progress().credit() >= ThresholdCreditOfWatchButtonToAppear || !advertReady) return;
+    showWathcButtonInGame = true;
+    LevelManager::instance->ShowWatchButtonInGame();
+}
+
+}  // namespace dizava

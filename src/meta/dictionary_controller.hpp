@@ -1,0 +1,53 @@
+#pragma once
+
+#include "gameplay/records/word_dictionary.hpp"
+#include "gameplay/screens.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Button;
+class ScrollView;
+class Text;
+
+/// Starts a paragraph at each numbered sense and turns the other line-break tags into line feeds.
+std::string FormatMeaning(std::string_view meaning);
+
+/// The words that count as words, and the panel that shows their meanings.
+class DictionaryController final : public SingletonBehaviour<DictionaryController> {
+public:
+    WordDictionary tdkdictionary;
+    /// The panel was opened from the grid, and has no list to go back to.
+    bool forOneWord = false;
+
+    Ref<Node> DictionaryPanel, backArrow, dictionarybutton;
+    Prefab<Button> rowTemplate;
+    Ref<ScrollView> listView, meaningView;
+    Ref<Text> Title, SelectedWordDefinition;
+
+    std::string getDefiniton(const std::string& word) const;
+
+    void ShowDictionaryButton();
+    void HideDictionaryButton();
+
+    /// With all the level's words, and with those found so far.
+    void OpenDictionaryPanel();
+    void OpenDictionaryPanelIngameplay();
+    void OpenDefinitonInGame(const std::string& t);
+    void OpenDefiniton(const std::string& t);
+    /// From a meaning to the list.
+    void Back();
+    void CloseDictionaryPanel();
+
+    void Start() override;
+
+private:
+    Sequence LoadDictionary();
+    void OpenDictionaryPanelInGame();
+    void OpenDictionaryList(bool onlyFound);
+    void AddRow(const std::string& word);
+
+    SavedScreen PreScreen;
+};
+
+}  // namespace dizava

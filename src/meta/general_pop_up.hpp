@@ -1,0 +1,51 @@
+#pragma once
+
+#include "gameplay/screens.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Button;
+class Text;
+
+/// The game's one box for a message or a question. What is set stays until it is set again; texts are markup.
+class GeneralPopUp final : public SingletonBehaviour<GeneralPopUp> {
+public:
+    using Action = std::function<void()>;
+
+    Ref<Node> Panel, YesNoPanel;
+    Ref<Text> PopUpText, OKButtonText, YesButtonText, NoButtonText;
+    Ref<Button> OKButton, YesButton, NoButton;
+
+    GeneralPopUp& SetMessage(const std::string& text);
+    GeneralPopUp& SeTOKButtonText(const std::string& text);
+    GeneralPopUp& SeTYesButtonText(const std::string& text);
+    GeneralPopUp& SeTNoButtonText(const std::string& text);
+    /// A question has yes and no buttons, a message only OK.
+    GeneralPopUp& SetIsConfirm(bool isConfirm);
+    GeneralPopUp& OnCloseButtonClicked(Action action);
+    GeneralPopUp& OnPositiveButtonClicked(Action action);
+    GeneralPopUp& OnNegativeButtonClicked(Action action);
+
+    /// May be called while it is open, and from its own callbacks.
+    void OpenPanel();
+    void ClosePanel();
+    /// The whole chain for a message with "TAMAM", and for a question with "EVET" and "HAYIR".
+    void Tell(const std::string& message, Action then = {});
+    void Ask(const std::string& question, Action yes, Action no = {});
+
+    /// Samples for trying the box.
+    void testpopup();
+    void testpopup2();
+
+    void Start() override;
+
+private:
+    void InvokeEventAndHideDialog(Action action);
+
+    SavedScreen currentScreen;
+    Action CloseButtonClickAction, NegativeButtonClickAction, PositiveButtonClickAction;
+    int openings_ = 0;
+};
+
+}  // namespace dizava

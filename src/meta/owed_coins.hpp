@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/component.hpp"
+
+namespace dizava {
+
+/// Coins that are earned but reach the balance only when their flight ends. Whatever is still owed is stored
+/// when the game pauses, quits or reloads.
+class OwedCoins final : public Component {
+public:
+    void Owe(int coins) { owed_ += coins; }
+    /// Stores them, unless that has happened already. The counter is not redrawn.
+    void Pay(int coins);
+    void PayAll() { Pay(owed_); }
+
+    void OnApplicationPause(bool) override { PayAll(); }
+    void OnApplicationQuit() override { PayAll(); }
+    void OnDestroy() override { PayAll(); }
+
+private:
+    int owed_ = 0;
+};
+
+}  // namespace dizava
