@@ -19,18 +19,22 @@ void GameManager::CloseActiveScreen() {
     switch (ActiveScreen()) {
         case Screens::Gameplayscreen: return ReturnFromGameplay();
         case Screens::WelcomeScreen: return OpenExitConfirmPopUp();
-        case Screens::ExitConfirmPopUp: return CloseExitConfirmPopUp();
+        case Screens::ExitConfirmPopUp:
+            return CloseExitConfirmPopUp();
 
-        // WIRE(meta): MainLevelScreen, SubLevelScreen, SettingsPanel, ShopPanel, RatePanel, WatchPanel, PassportPanel
+            // WIRE(meta): MainLevelScreen, SubLevelScreen, SettingsPanel, ShopPanel, RatePanel, WatchPanel,
+            // PassportPanel
 
         case Screens::DictionaryPanelMain: return dictionary.CloseDictionaryPanel();
-        case Screens::DictionaryPanelSub: return dictionary.forOneWord ? dictionary.CloseDictionaryPanel() : dictionary.Back();
+        case Screens::DictionaryPanelSub:
+            return dictionary.forOneWord ? dictionary.CloseDictionaryPanel() : dictionary.Back();
 
-        // WIRE(online): FacebookInvitePanel, ProfileEditPanel, TournamentSeasonPanel
+            // WIRE(online): FacebookInvitePanel, ProfileEditPanel, TournamentSeasonPanel
 
-        // WIRE(competition): LeaderBoardPanel, JoinTournamentPanel, TournamentListBoardPanel, RewardTournamentPanel, NoWifiPanel
+            // WIRE(competition): LeaderBoardPanel, JoinTournamentPanel, TournamentListBoardPanel,
+            // RewardTournamentPanel, NoWifiPanel
 
-        // WIRE(teams): TeamPanel
+            // WIRE(teams): TeamPanel
 
         default: return;
     }

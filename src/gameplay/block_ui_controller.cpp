@@ -16,11 +16,13 @@ void BlockUIController::Start() {
 
 void BlockUIController::BlockGeneral(bool blocked) {
     LevelManager& level = *LevelManager::instance;
-    for (const Ref<Button>& button : {level.ShopButton, level.BackButton, level.WordBagButton, level.LevelButton,
-                                      level.SettingsButton, level.ShuffleButton, level.dictionarybutton, level.WatchButtonInGame}) {
+    for (const Ref<Button>& button :
+         {level.ShopButton, level.BackButton, level.WordBagButton, level.LevelButton, level.SettingsButton,
+          level.ShuffleButton, level.dictionarybutton, level.WatchButtonInGame}) {
         button->SetInteractable(!blocked);
     }
-    for (const Node* labelled : {&level.ShopButton->node, &level.WordBagButton->node, &level.LevelNameText->node}) {
+    for (const Node* labelled :
+         {&level.ShopButton->node, &level.WordBagButton->node, &level.LevelNameText->node}) {
         labelled->GetInChildren<Text>()->node.tint.a = blocked ? 0.05f : 1;
     }
     RandomHintController::instance->SetBlocked(blocked);

@@ -74,7 +74,7 @@ void LevelManager::CloseFinishLevel() {
 void LevelManager::FlyPlane() {
     TweenValue(Plane->node, 180, 0, 2, [this](float angle) {
         PlaneContainerrlg->StartAngle = angle;
-        Plane->node.rotation.z = angle - 180;
+        Plane->node.rotation.z = angle - 90;  // the picture points to the right
         PlaneContainerrlg->CalculateRadial();
     });
     for (const Ref<Image>& image : {Plane, PlaneRoute}) FadeTo(*image, 1, 1).With(Ease::OutCirc).PingPong(1);

@@ -27,7 +27,8 @@ Screens GameManager::ActiveScreen() const {
 
 void GameManager::SetBaseScreen(Screens screen) {
     baseScreen_ = screen;
-    if (screen != Screens::Gameplayscreen && screen != Screens::LevelFinishPanel) LevelManager::instance->LeaveLevel();
+    if (screen != Screens::Gameplayscreen && screen != Screens::LevelFinishPanel)
+        LevelManager::instance->LeaveLevel();
 }
 
 void GameManager::Start() {

@@ -9,7 +9,8 @@ class Text;
 
 enum class PreviousScreen { WellcomeScreen = 0, MainLevelScreen = 1, SubLevelScreen = 2 };
 
-/// Knows what is on the screen, answers the Back key, and runs the welcome screen, the level menu and the notices.
+/// Knows what is on the screen, answers the Back key, and runs the welcome screen, the level menu and the
+/// notices.
 class GameManager final : public SingletonBehaviour<GameManager> {
 public:
     /// Where the Back key leads from a level.
@@ -17,11 +18,13 @@ public:
     bool backButtonDisabled = false;
 
     Ref<Node> WellcomeScreen, WellcomeScreenUI, GameplayScreen, BackgroundImage;
-    Ref<Node> SettingsButtonInMainScreen, PlayButtonInMainScreen, PassportButtonInMainScreen, LevelButtonInMainScreen;
+    Ref<Node> SettingsButtonInMainScreen, PlayButtonInMainScreen, PassportButtonInMainScreen,
+        LevelButtonInMainScreen;
     Ref<Node> SeyyahnameTextInMainScreen, classictext, CrossPromoOnMainScreen;
     Ref<Text> ScoreTextInMainScreen;
 
-    Ref<Node> BonusWordInformPanel, ExtraWordInformPanel, SecondLevelInfoPanel, ExtraWordsForLeaderboardInfoPanel;
+    Ref<Node> BonusWordInformPanel, ExtraWordInformPanel, SecondLevelInfoPanel,
+        ExtraWordsForLeaderboardInfoPanel;
     Ref<Node> exitConfirmPopUp, WaitingPanel, InfoPanel;
     Ref<Text> InfoPanelText;
     Color WarningColor, InfoColor;
@@ -53,7 +56,9 @@ public:
     void OpenBonusWordInformPanel() { OpenInformPanel(*BonusWordInformPanel); }
     void OpenExtraWordInformPanel() { OpenInformPanel(*ExtraWordInformPanel); }
     void OpenSecondLevelInformPanel() { OpenInformPanelHoldingBack(*SecondLevelInfoPanel); }
-    void OpenExtraWordsForLeaderboardInfoPanel() { OpenInformPanelHoldingBack(*ExtraWordsForLeaderboardInfoPanel); }
+    void OpenExtraWordsForLeaderboardInfoPanel() {
+        OpenInformPanelHoldingBack(*ExtraWordsForLeaderboardInfoPanel);
+    }
     void CloseBonusWordInformPanel() { CloseInformPanel(*BonusWordInformPanel); }
     void CloseExtraWordInformPanel() { CloseInformPanel(*ExtraWordInformPanel); }
     void CloseSecondLevelInformPanel() { CloseInformPanel(*SecondLevelInfoPanel); }

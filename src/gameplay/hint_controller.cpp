@@ -69,7 +69,8 @@ void HintController::SetBlocked(bool blocked) {
 bool HintController::CanAfford() const {
     int spokenFor = 0;
     for (const HintController* other : AllHints()) {
-        if (other->inUse_ && !other->paid_ && other->freeUses_ <= 0 && !other->isTutorialOpen) spokenFor += other->CurrentTerms().cost;
+        if (other->inUse_ && !other->paid_ && other->freeUses_ <= 0 && !other->isTutorialOpen)
+            spokenFor += other->CurrentTerms().cost;
     }
     return freeUses_ > 0 || Progress().credit() - spokenFor >= CurrentTerms().cost;
 }
@@ -95,7 +96,8 @@ Sequence HintController::ExplainLock() {
     const std::vector<Puzzle>& levels = Progress().puzzleList;
     const Puzzle& unlocking = levels[std::min<size_t>(terms_.UnlockIndex, levels.size() - 1)];
     button->SetEnabled(false);
-    WarningPanelText->text = fmt::format("{}{}-{}</b></i> seviyesine ulaş!", terms_.lockedText, unlocking.puzzleUpperDisplay, unlocking.puzzleName);
+    WarningPanelText->text = fmt::format("{}{}-{}</b></i> seviyesine ulaş!", terms_.lockedText,
+                                         unlocking.puzzleUpperDisplay, unlocking.puzzleName);
     WarningPanel->BringToFront();
     co_await ScaleTo(*WarningPanel, 1, 0.35f).With(Ease::OutBack);
     co_await ScaleTo(*WarningPanel, 0, 0.35f).With(Ease::InBack).Delay(1.5f);

@@ -23,6 +23,7 @@ public:
     Ref<Text> WarningPanelText;
 
     int FreeUses() const { return freeUses_; }
+    bool IsTutorialOpen() const { return isTutorialOpen; }
     /// Stores them and redraws the face.
     void AddFreeUses(int count);
 

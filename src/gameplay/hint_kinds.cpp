@@ -10,11 +10,14 @@ namespace dizava {
 using Tunables = RemoteConfigController;
 
 std::array<HintController*, 3> AllHints() {
-    return {&*MultiHintController::instance, &*PickUpHintController::instance, &*RandomHintController::instance};
+    return {&*MultiHintController::instance, &*PickUpHintController::instance,
+            &*RandomHintController::instance};
 }
 
 HintController::Terms RandomHintController::CurrentTerms() const {
-    return {.cost = Tunables::RandomHintCost, .firstFreeUses = Tunables::FirstRamdomPickUpHintCount, .freeUsesKey = "FreeRandomHintCount"};
+    return {.cost = Tunables::RandomHintCost,
+            .firstFreeUses = Tunables::FirstRamdomPickUpHintCount,
+            .freeUsesKey = "FreeRandomHintCount"};
 }
 
 void RandomHintController::Use() {
@@ -87,7 +90,8 @@ void PickUpHintController::ClosePickUpBooster() {
     const LevelManager& level = *LevelManager::instance;
     for (const auto& cell : std::exchange(availableCells, {})) {
         // A letter that was still in the air may have landed meanwhile.
-        if (level.isDarkLevel() && cell->image->color == colors::white) cell->image->color = level.darkCellcolor;
+        if (level.isDarkLevel() && cell->image->color == colors::white)
+            cell->image->color = level.darkCellcolor;
     }
     BlockUIController::instance->EnableUIForPickUpHint();
     PickUpBoosterpanel->SetActive(false);

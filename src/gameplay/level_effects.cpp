@@ -30,7 +30,8 @@ Bezier WanderingCoinPath(Vec2 start, const Node& shopButton) {
     const int swing = Rng().Range(width / 8, width / 5);
     const float half = shopButton.Size().x / 2;
     const Vec2 nearCounter = shopButton.WorldPosition() + Vec2{half, -half};
-    return {start, start - Vec2{0, 1} * swing, nearCounter - Vec2{1, 1} * static_cast<int>(swing / 2), CoinCounterPosition()};
+    return {start, start - Vec2{0, 1} * swing, nearCounter - Vec2{1, 1} * static_cast<int>(swing / 2),
+            CoinCounterPosition()};
 }
 
 }  // namespace
@@ -70,10 +71,13 @@ Sequence LevelManager::PopulateWordInPuzzle(int index) {
         const Ref<GridCellController> cell = cells[k];
         cell->RemoveMarker("highlight");
         Node& letter = MakeFlyingLetter(cell->text->text, k, length);
-        MoveToWorld(letter, cell->node.WorldPosition(), 0.35f).With(Ease::InQuad).Delay(0.1f + 0.05f * k).OnComplete([=, this, &letter] {
-            letter.Destroy();
-            SettleCell(*cell, 0.02f * length, false);
-        });
+        MoveToWorld(letter, cell->node.WorldPosition(), 0.35f)
+            .With(Ease::InQuad)
+            .Delay(0.1f + 0.05f * k)
+            .OnComplete([=, this, &letter] {
+                letter.Destroy();
+                SettleCell(*cell, 0.02f * length, false);
+            });
     }
     FlyTournamentStar(cells[length / 2]->node.WorldPosition());
     co_await Seconds(0.45f + 0.1f * length);  // outlasts the last letter's flight
@@ -128,7 +132,9 @@ Sequence LevelManager::PopulateFoundWordInPuzzle(int index) {
         const auto flash = [cell, color = LevelColor](float value) {
             if (cell->IsShown()) cell->ShowAsFound(color.WithValue(value));
         };
-        TweenValue(cell->node, LevelColor.Value(), 1, across ? 0.1f : 0.15f, flash).With(Ease::OutExpo).PingPong(1);
+        TweenValue(cell->node, LevelColor.Value(), 1, across ? 0.1f : 0.15f, flash)
+            .With(Ease::OutExpo)
+            .PingPong(1);
     }
 }
 
@@ -167,11 +173,13 @@ Sequence LevelManager::DecideCelebrate(PuzzleWord foundWord) {
         celebration_ = RunInLevel(Celebrate());
         celebCount = 0;
     }
-    if (IsPlaying() && Progress().highestPuzzleIndex() != 0) DictionaryController::instance->ShowDictionaryButton();
+    if (IsPlaying() && Progress().highestPuzzleIndex() != 0)
+        DictionaryController::instance->ShowDictionaryButton();
 }
 
 Sequence LevelManager::Celebrate() {
-    static constexpr const char* praises[] = {"GÜZEL!", "HARİKA!", "MÜKEMMEL!", "ETKİLEYİCİ!", "MÜTHİŞ!", "SÜPER!", "MUHTEŞEM!"};
+    static constexpr const char* praises[] = {"GÜZEL!",  "HARİKA!", "MÜKEMMEL!", "ETKİLEYİCİ!",
+                                              "MÜTHİŞ!", "SÜPER!",  "MUHTEŞEM!"};
     Node& panel = *CelebrationPanel;
     CancelTweens(panel);
     panel.GetInChildren<Text>()->text = Rng().Pick(praises);

@@ -39,11 +39,12 @@ void LevelManager::GameOver() {
     phase_ = Phase::Finishing;
     co.Stop();
     GameDataController& progress = Progress();
-    Service<Analytics>().LogEvent("level_complete", {{"level_index", progress.currentPuzzleIndex() + 1}});
+    Service<Analytics>().LevelComplete(progress.currentPuzzleIndex() + 1);
     // WIRE(ads): SendAdjustEvent(currentPuzzleIndex + 1)
     DisableGamePlayButtons(false);
     progress.ResetPuzzleState();
-    // WIRE(competition): TournamentController.HandleTournamentStuff; LeaderboardDataController.SaveMontlyScore(LevelPoint)
+    // WIRE(competition): TournamentController.HandleTournamentStuff;
+    // LeaderboardDataController.SaveMontlyScore(LevelPoint)
     progress.setScore(progress.score() + LevelPoint);
     // WIRE(competition): LeaderboardDataController.PostScores
     RunInLevel(OpenFinishLevel());
@@ -115,7 +116,8 @@ Sequence LevelManager::PresentCity() {
         // From the right to the left, with the city's emblem, number 0, in the middle.
         const int fromMiddle = k - count / 2;
         const int number = 2 * std::abs(fromMiddle) - (fromMiddle < 0 ? 1 : 0);
-        building.Get<Image>()->sprite = Sprite::Optional(fmt::format("Buildings/{}/{}", level.puzzleUpperLevel, number));
+        building.Get<Image>()->sprite =
+            Sprite::Optional(fmt::format("Buildings/{}/{}", level.puzzleUpperLevel, number));
         ScaleTo(building, 1, 0.3f).With(Ease::OutBounce).Delay(0.05f * k);
     }
     levelScope_->After(0.3f + 0.05f * count, [this] { FlyPlane(); });
@@ -132,12 +134,14 @@ Sequence LevelManager::RewardFirstCompletion() {
 
     // WIRE(competition): TournamentButtonController.ShowButton
     co_await Seconds(0.5f);
-    // WIRE(competition): await AnimateTournamentStarLevelFinish_CR in competitionTime; star panel HideButton in resultTime
+    // WIRE(competition): await AnimateTournamentStarLevelFinish_CR in competitionTime; star panel HideButton
+    // in resultTime
     co_await UpdateScore();
 
     StartAnimateScores();
     Sounds().PlaySoundFx("processbar");
-    TweenValue(FinishPuzzleSlider->node, position - 1.f, position, 0.3f, [this](float value) { FinishPuzzleSlider->SetValue(value); });
+    TweenValue(FinishPuzzleSlider->node, position - 1.f, position, 0.3f,
+               [this](float value) { FinishPuzzleSlider->SetValue(value); });
     FinishPuzzleSliderText->text = SectionShare(position);
     co_await Seconds(0.5f);
 
@@ -190,13 +194,16 @@ void LevelManager::OpenWayOn() {
 
 Sequence LevelManager::ScaleUpNextButton() {
     Sounds().PlaySoundFx("swap");
-    ScaleIn(*nextButton, 0.35f).OnComplete([this] { ScaleTo(*nextButton, 1.15f, 1.35f).With(Ease::InExpo).PingPong(); });
+    ScaleIn(*nextButton, 0.35f).OnComplete([this] {
+        ScaleTo(*nextButton, 1.15f, 1.35f).With(Ease::InExpo).PingPong();
+    });
     co_await Seconds(0.3f);
     nextButton->Require("PS").SetActive(true);
     Sounds().PlaySoundFx("next2");
     ScreenManager().backButtonDisabled = false;
     ShowNakamaButtons();
-    // WIRE(competition): above 2 completed levels and outside competitionTime, log and leaderboardNotificationController.Show
+    // WIRE(competition): above 2 completed levels and outside competitionTime, log and
+    // leaderboardNotificationController.Show
 }
 
 void LevelManager::ShowNakamaButtons() {
@@ -212,7 +219,8 @@ Sequence LevelManager::SlideInOnlineButtons() {
 }
 
 void LevelManager::OnCityFinishWatch2XButtonClicked() {
-    // WIRE(meta): SectionGiftAnimator.EnableButtons(false); rewardedVideoSource = FinishPuzzle2X; WatchRevardedVideo
+    // WIRE(meta): SectionGiftAnimator.EnableButtons(false); rewardedVideoSource = FinishPuzzle2X;
+    // WatchRevardedVideo
     LogEvent("ce_rewarded_section_end_double");
 }
 

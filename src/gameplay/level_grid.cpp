@@ -12,7 +12,7 @@ namespace dizava {
 void LevelManager::InitializeBoard(bool resumed) {
     GameDataController& progress = Progress();
     progress.recentlyStartedPuzzle = std::max(progress.recentlyStartedPuzzle, progress.currentPuzzleIndex());
-    Service<Analytics>().LogEvent("level_start", {{"level_index", progress.currentPuzzleIndex() + 1}});
+    Service<Analytics>().LevelStart(progress.currentPuzzleIndex() + 1);
     WatchButtonController::instance->ResetTresholdValuesForWatchButtonForNewLevel();
     ScreenManager().SetBaseScreen(Screens::Gameplayscreen);
     phase_ = Phase::Building;
@@ -37,7 +37,8 @@ Sequence LevelManager::loadGrid(bool resumed) {
     if (!resumed) co_return;
 
     RestoreCells();
-    if (FoundWordCount(level) > 0 || !foundExtraWords.empty()) DictionaryController::instance->ShowDictionaryButton();
+    if (FoundWordCount(level) > 0 || !foundExtraWords.empty())
+        DictionaryController::instance->ShowDictionaryButton();
     // The level may have been left between its last letter and its end.
     if (CheckGameOver()) GameOver();
     co_await FillCompletedWords({});
@@ -75,7 +76,8 @@ void LevelManager::Update() {
 
 LevelManager::Cells LevelManager::CellsOfWord(int index) const {
     Cells cells;
-    for (const auto [row, column] : CellsOf(level.PuzzleWords.at(index))) cells.push_back(GridCellObjects.at(row).at(column));
+    for (const auto [row, column] : CellsOf(level.PuzzleWords.at(index)))
+        cells.push_back(GridCellObjects.at(row).at(column));
     return cells;
 }
 
@@ -105,7 +107,8 @@ Color LevelManager::HintedLetterColor() const {
 void LevelManager::RestoreCells() {
     const GameDataController& progress = Progress();
     for (size_t i = 0; i < progress.HintWordIndexes.size(); ++i) {
-        GridCellController& cell = *CellsOfWord(progress.HintWordIndexes[i]).at(progress.HintWordCharcterIndexes.at(i));
+        GridCellController& cell =
+            *CellsOfWord(progress.HintWordIndexes[i]).at(progress.HintWordCharcterIndexes.at(i));
         if (!cell.IsShown()) cell.ShowLetter(HintedLetterColor());
         cell.RemoveMarker("coin");
     }
@@ -118,7 +121,9 @@ Sequence LevelManager::clearGridAnimate() {
     for (auto cell = cells.rbegin(); cell != cells.rend(); ++cell) {
         Node& falling = **cell;
         if (falling.scale.x < 0.5f) continue;
-        MoveYTo(falling, falling.anchoredPosition.y - 3 * falling.Size().y, 0.4f).With(Ease::InSine).Delay(delay);
+        MoveYTo(falling, falling.anchoredPosition.y - 3 * falling.Size().y, 0.4f)
+            .With(Ease::InSine)
+            .Delay(delay);
         FadeTo(falling, 0, 0.4f).With(Ease::InExpo).Delay(delay);
         delay += 0.4f / level.score();
     }

@@ -103,7 +103,8 @@ void LevelManager::ShowWatchButtonInGame() {
     Node& button = WatchButtonInGame->node;
     constexpr float pulseAndPause = 0.4f + 0.075f;
     for (int pulse = 0; pulse < 3; ++pulse) Pulse(button, 1.3f, 0.2f).Delay(pulse * pulseAndPause);
-    TweenValue(button, 1, 0, WatchButtonController::instance->WatchDurationToDisappear, [&ring](float left) { ring.fillAmount = left; })
+    TweenValue(button, 1, 0, WatchButtonController::instance->WatchDurationToDisappear,
+               [&ring](float left) { ring.fillAmount = left; })
         .Delay(2 * pulseAndPause + 0.4f + 0.5f)
         .OnComplete([this] { RetireWatchButton(); });
 }

@@ -49,7 +49,8 @@ public:
     Color darkCellcolor, hintedLetterColor;
     Ref<Box> CollectedStringPanel;
     Ref<Node> CollectedStringObjectsPanel, CelebrationPanel, ControlsPanel, LetterContainerCanvasGroup;
-    Ref<Button> ShopButton, BackButton, LevelButton, SettingsButton, WordBagButton, ShuffleButton, dictionarybutton;
+    Ref<Button> ShopButton, BackButton, LevelButton, SettingsButton, WordBagButton, ShuffleButton,
+        dictionarybutton;
     Ref<Button> WatchButtonInGame;
     Ref<Text> LevelNameText, extraWordText, warningText;
     Ref<Node> extraWordPanel, WarningPanel;

@@ -24,8 +24,9 @@ Sequence LevelManager::GoOn() {
 
     GameDataController& progress = Progress();
     const int completed = progress.highestPuzzleIndex();
-    const Milestone milestone = MilestoneReached(completed, progress.currentPuzzleIndex(), progress.recentlyStartedPuzzle,
-                                                 static_cast<int>(progress.puzzleList.size()));
+    const Milestone milestone =
+        MilestoneReached(completed, progress.currentPuzzleIndex(), progress.recentlyStartedPuzzle,
+                         static_cast<int>(progress.puzzleList.size()));
     const std::string finishedCity = level.puzzleUpperLevel;
     if (milestone == Milestone::EndOfGame) {
         // WIRE(meta): await PassportController.AnimateFast(finishedCity)

@@ -52,7 +52,8 @@ Sequence LevelPointController::Count(int from, int to) {
     co_await Seconds(0.5f);
 
     const float seconds = to - from <= 4 ? 0.45f : to - from <= 7 ? 0.65f : 0.75f;
-    TweenValue(PointText->node, from, to, seconds, [this](float value) { PointText->text = std::to_string(std::lrint(value)); });
+    TweenValue(PointText->node, from, to, seconds,
+               [this](float value) { PointText->text = std::to_string(std::lrint(value)); });
     co_await Seconds(seconds - 0.2f);
 
     rocking.Cancel();
@@ -60,7 +61,8 @@ Sequence LevelPointController::Count(int from, int to) {
     MoveTo(*Plane, {450, 0}, 0.5f);
     co_await Seconds(0.75f);
     co_await FadeTo(*PointPanel, 0, 0.25f);
-    if (ScreenManager().BaseScreen() == Screens::Gameplayscreen) LevelManager::instance->LevelNameText->node.SetActive(true);
+    if (ScreenManager().BaseScreen() == Screens::Gameplayscreen)
+        LevelManager::instance->LevelNameText->node.SetActive(true);
 }
 
 }  // namespace dizava

@@ -52,10 +52,11 @@ Color ParseLevelColor(std::string text) {
 
 bool IsDarkSection(std::string_view sectionKey) {
     static constexpr std::string_view dark[] = {
-        "prague3", "sydney1", "sydney3", "stockholm5", "mexicocity3", "london5", "rome6", "cape5", "toronto2", "moscow1",
-        "barcelona4", "copenhagen1", "copenhagen2", "copenhagen3", "copenhagen5", "madrid5", "sanfrancisco5", "hanoi2",
-        "dubrovnik6", "istanbul2", "istanbul3", "buenos5", "vienna2", "vienna4", "isfahan5", "tokyo2", "agra6", "havana3",
-        "havana5", "newyork3", "washington1"};
+        "prague3",     "sydney1",  "sydney3",       "stockholm5", "mexicocity3", "london5",     "rome6",
+        "cape5",       "toronto2", "moscow1",       "barcelona4", "copenhagen1", "copenhagen2", "copenhagen3",
+        "copenhagen5", "madrid5",  "sanfrancisco5", "hanoi2",     "dubrovnik6",  "istanbul2",   "istanbul3",
+        "buenos5",     "vienna2",  "vienna4",       "isfahan5",   "tokyo2",      "agra6",       "havana3",
+        "havana5",     "newyork3", "washington1"};
     return std::ranges::count(dark, sectionKey) > 0;
 }
 

@@ -48,7 +48,8 @@ void LevelManager::InitializeLevel() {
 void LevelManager::OpenLevel() {
     GameDataController& progress = Progress();
     progress.GetSavedPuzzleIndexToSave();
-    StartLevel(progress.PuzzleIndexToSave == progress.currentPuzzleIndex() ? progress.GetPuzzleState() : std::nullopt);
+    StartLevel(progress.PuzzleIndexToSave == progress.currentPuzzleIndex() ? progress.GetPuzzleState()
+                                                                           : std::nullopt);
 }
 
 void LevelManager::StartLevel(const std::optional<LevelState>& saved) {
@@ -65,7 +66,7 @@ void LevelManager::StartLevel(const std::optional<LevelState>& saved) {
     CloseFinishLevel();
     InitFinishPanel();
     ShowLevelScenery();
-    Sounds().PlayGamePlayBG(level.puzzleUpperLevel);
+    Sounds().PlayGamePlayBG();
     ShopController::instance->UpdateShopWithCurrentCredit();
     ScoreText->text = FormatN0(progress.score());
     LevelNameText->text = level.puzzleName;
@@ -79,7 +80,8 @@ void LevelManager::StartLevel(const std::optional<LevelState>& saved) {
     UILetterController::instance->InitLettersForGame();
     ShowButtons();
     ShowControlsPanel();
-    if (progress.isFirstTimeDictionaryInformPnael()) DictionaryTutorial::instance->OpenDictionaryPanelInGame();
+    if (progress.isFirstTimeDictionaryInformPnael())
+        DictionaryTutorial::instance->OpenDictionaryPanelInGame();
 }
 
 void LevelManager::LeaveLevel() {
@@ -131,7 +133,8 @@ void LevelManager::setWordBagButton() {
 }
 
 void LevelManager::DisableGamePlayButtons(bool disable) {
-    for (const Ref<Button>& button : {BackButton, LevelButton, ShuffleButton, WordBagButton, dictionarybutton}) {
+    for (const Ref<Button>& button :
+         {BackButton, LevelButton, ShuffleButton, WordBagButton, dictionarybutton}) {
         button->SetEnabled(disable);
     }
     LetterContainerCanvasGroup->receivesInput = disable;
@@ -148,19 +151,23 @@ void LevelManager::HideButton(Node& g) {
 
 void LevelManager::ShowButtons() {
     LevelNameText->node.SetActive(true);
-    for (const Ref<Button>& button : {ShopButton, BackButton, LevelButton, SettingsButton, WordBagButton, ShuffleButton}) {
+    for (const Ref<Button>& button :
+         {ShopButton, BackButton, LevelButton, SettingsButton, WordBagButton, ShuffleButton}) {
         ShowButton(button->node);
     }
     for (HintController* hint : AllHints()) hint->ShowButton();
     // WIRE(competition): TournamentStarController.ShowButton
-    if (Progress().highestPuzzleIndex() == 0 && TutorialController::instance) TutorialController::instance->StartTutorial();
+    if (Progress().highestPuzzleIndex() == 0 && TutorialController::instance)
+        TutorialController::instance->StartTutorial();
 }
 
 void LevelManager::HideButtons() {
     LevelNameText->node.SetActive(false);
-    for (const Ref<Button>& button : {BackButton, LevelButton, SettingsButton, ShuffleButton}) HideButton(button->node);
+    for (const Ref<Button>& button : {BackButton, LevelButton, SettingsButton, ShuffleButton})
+        HideButton(button->node);
     // WIRE(competition): unless on the finish panel, TournamentStarController.HideButton
-    if (std::exchange(WatchButtonController::instance->showWathcButtonInGame, false)) HideButton(WatchButtonInGame->node);
+    if (std::exchange(WatchButtonController::instance->showWathcButtonInGame, false))
+        HideButton(WatchButtonInGame->node);
     if (foundExtraWords.empty()) HideButton(WordBagButton->node);
     for (HintController* hint : AllHints()) hint->HideButton();
     // WIRE(competition): TournamentButtonController.HideButton

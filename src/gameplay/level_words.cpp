@@ -13,7 +13,8 @@ namespace dizava {
 void LevelManager::LookUpWordInPuzzle(const std::string& collectedString) {
     if (!IsPlaying()) return HideCollectedString();
     const int index = FindLevelWord(level, collectedString);
-    switch (JudgeWord(level, foundExtraWords, DictionaryController::instance->tdkdictionary, collectedString)) {
+    switch (
+        JudgeWord(level, foundExtraWords, DictionaryController::instance->tdkdictionary(), collectedString)) {
         case WordKind::NewLevelWord: return TakeLevelWord(index);
         case WordKind::NewExtraWord: return TakeExtraWord(collectedString);
         case WordKind::FoundExtraWord: return PopulateFoundWordExtraWord();
@@ -21,9 +22,7 @@ void LevelManager::LookUpWordInPuzzle(const std::string& collectedString) {
             Sounds().CorrectWordButFound();
             RunInLevel(PopulateFoundWordInPuzzle(index));
             return;
-        case WordKind::Wrong:
-            Sounds().WrongWord();
-            return PopulateNoWord();
+        case WordKind::Wrong: Sounds().WrongWord(); return PopulateNoWord();
     }
 }
 
@@ -53,7 +52,8 @@ void LevelManager::TakeExtraWord(const std::string& word) {
     SaveLevelPoint(Length(word));
     if (Progress().isFirstTimeExtraWord()) ScreenManager().OpenExtraWordInformPanel();
     WordBagButton->node.SetActive(true);
-    if (foundExtraWords.size() == 1 && FoundWordCount(level) == 0) DictionaryController::instance->ShowDictionaryButton();
+    if (foundExtraWords.size() == 1 && FoundWordCount(level) == 0)
+        DictionaryController::instance->ShowDictionaryButton();
     RunInLevel(PopulateWordExtraWord(word));
 }
 
@@ -69,7 +69,8 @@ void LevelManager::CelebratePoints(int length) {
 }
 
 void LevelManager::FlyTournamentStar([[maybe_unused]] Vec2 from) {
-    // WIRE(competition): on the newest level during competitionTime, TournamentStarController.AnimateTournamentStar
+    // WIRE(competition): on the newest level during competitionTime,
+    // TournamentStarController.AnimateTournamentStar
 }
 
 bool LevelManager::CheckGameOver() const {
@@ -80,7 +81,8 @@ std::vector<int> LevelManager::CheckCompletedWordAfterHint() const {
     std::vector<int> completed;
     for (int index = 0; index < std::ssize(level.PuzzleWords); ++index) {
         if (level.PuzzleWords[index].isFound) continue;
-        if (std::ranges::all_of(CellsOfWord(index), [](const auto& cell) { return cell->IsShown(); })) completed.push_back(index);
+        if (std::ranges::all_of(CellsOfWord(index), [](const auto& cell) { return cell->IsShown(); }))
+            completed.push_back(index);
     }
     return completed;
 }
@@ -124,7 +126,8 @@ void LevelManager::HideExtraWordsPanel() {
 void LevelManager::SetExtraWordsOpen(bool open) {
     extraWordsOpen_ = open;
     ScreenManager().backButtonDisabled = open;
-    for (const Ref<Button>& button : {SettingsButton, BackButton, ShuffleButton, ShopButton}) button->SetEnabled(!open);
+    for (const Ref<Button>& button : {SettingsButton, BackButton, ShuffleButton, ShopButton})
+        button->SetEnabled(!open);
     CancelTweens(*extraWordPanel);
     ScaleTo(*extraWordPanel, open ? 1 : 0, 0.5f).With(open ? Ease::OutBack : Ease::InBack);
 }

@@ -5,7 +5,8 @@
 
 namespace dizava {
 
-void NewTutorialController::TutorialThis(const std::string& tuttoText, const Node& tutoObject, std::function<void()> action) {
+void NewTutorialController::TutorialThis(const std::string& tuttoText, const Node& tutoObject,
+                                         std::function<void()> action) {
     CloseTutorialPanel();
     TutorialText->text = tuttoText;
 
@@ -34,7 +35,8 @@ void NewTutorialController::PointAt(const Rect& target, float gap) {
     const float arrowY = (above ? target.max.y : target.min.y) + away * (gap + Arrow->Size().y / 2);
     Arrow->rotation.z = above ? 0 : 180;
     Arrow->SetWorldPosition({target.Center().x, arrowY});
-    remark.SetWorldPosition({ScreenSize().x / 2, arrowY + away * (Arrow->Size().y / 2 + gap + remark.Size().y / 2)});
+    remark.SetWorldPosition(
+        {ScreenSize().x / 2, arrowY + away * (Arrow->Size().y / 2 + gap + remark.Size().y / 2)});
     CancelTweens(*Arrow);
     MoveYTo(*Arrow, Arrow->anchoredPosition.y + 10, 0.35f).With(Ease::InCubic).PingPong();
 }

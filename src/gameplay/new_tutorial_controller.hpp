@@ -14,7 +14,8 @@ public:
     Ref<Text> TutorialText;
 
     /// Tapping the copy closes the overlay and then runs `action`.
-    void TutorialThis(const std::string& tuttoText, const Node& tutoObject, std::function<void()> action = {});
+    void TutorialThis(const std::string& tuttoText, const Node& tutoObject,
+                      std::function<void()> action = {});
     void CloseTutorialPanel();
 
     // WIRE(competition): the three fixed tutorials (gap 20) and Test, Test2, Test3

@@ -1,6 +1,7 @@
 #pragma once
 
-/// The profile, leaderboard, team and tournament buttons, which the welcome screen and the finish panel share.
+/// The profile, leaderboard, team and tournament buttons, which the welcome screen and the finish panel
+/// share.
 namespace dizava {
 
 /// Puts the first three at their hidden places at once.

@@ -41,8 +41,8 @@ enum class Screens {
 
 std::string_view ScreenName(Screens screen);
 
-/// A panel's claim to be the active screen. Giving it up uncovers whatever lies beneath by then, so panels may
-/// close in any order, reopen while open, and stay open while the screen under them changes.
+/// A panel's claim to be the active screen. Giving it up uncovers whatever lies beneath by then, so panels
+/// may close in any order, reopen while open, and stay open while the screen under them changes.
 class SavedScreen final : public Referable {
 public:
     /// Makes `screen` the active screen; a claim that is already held only changes and comes to the top.

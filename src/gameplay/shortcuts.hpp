@@ -22,7 +22,11 @@ inline GameManager& ScreenManager() {
 
 /// Sends an analytics event under exactly this name.
 inline void LogEvent(const std::string& name) {
-    Service<Analytics>().LogEvent(name);
+    try {
+        Service<Analytics>().LogEvent(name);
+    } catch (const std::exception& error) {
+        LogError("The event {} was not sent: {}", name, error.what());
+    }
 }
 
 }  // namespace dizava

@@ -55,7 +55,8 @@ Sequence TutorialController::Demonstrate() {
         pointer->SetWorldPosition(LetterContainer->Child(letter).WorldPosition());
         pointer->SetScale(1);
         co_await Seconds(0.25f);
-        while (++letter < 3) co_await MoveToWorld(*pointer, LetterContainer->Child(letter).WorldPosition(), 0.5f);
+        while (++letter < 3)
+            co_await MoveToWorld(*pointer, LetterContainer->Child(letter).WorldPosition(), 0.5f);
         co_await Seconds(0.25f);
         pointer->SetScale(0);
     }

@@ -27,7 +27,9 @@ void UIManager::OpenComingSoonPanel(const std::string& s) {
 }
 
 void UIManager::CloseComingSoonPanel() {
-    ScaleTo(*comingSoonPanel, 0, 0.3f).With(Ease::InBack).OnComplete([this] { comingSoonPanel->SetActive(false); });
+    ScaleTo(*comingSoonPanel, 0, 0.3f).With(Ease::InBack).OnComplete([this] {
+        comingSoonPanel->SetActive(false);
+    });
 }
 
 }  // namespace dizava

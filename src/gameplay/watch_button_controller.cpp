@@ -25,7 +25,9 @@ void WatchButtonController::Update() {
         return;
     }
     const bool advertReady = false;  // WIRE(ads): AdsController.AvailableRewardedAd
-    if (Progress().highestPuzzleIndex() < 4 || Progress().credit() >= ThresholdCreditOfWatchButtonToAppear || !advertReady) return;
+    if (Progress().highestPuzzleIndex() < 4 || Progress().credit() >= ThresholdCreditOfWatchButtonToAppear ||
+        !advertReady)
+        return;
     showWathcButtonInGame = true;
     LevelManager::instance->ShowWatchButtonInGame();
 }

@@ -10,7 +10,9 @@ public:
     float WatchDurationToDisappear = 0;
     bool showWathcButtonInGame = false;
 
-    void ResetTresholdValuesForWatchButtonForNewLevel() { WatchDurationToAppear = WatchButtonFirstWaitingTime; }
+    void ResetTresholdValuesForWatchButtonForNewLevel() {
+        WatchDurationToAppear = WatchButtonFirstWaitingTime;
+    }
     void ResetTresholdValuesForWatchButton() { WatchDurationToAppear = WatchButtonWaitingTime; }
 
     void Start() override;

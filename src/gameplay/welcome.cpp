@@ -37,8 +37,9 @@ void GameManager::ScaleDown(Node& g) {
 }
 
 void GameManager::HideWelcomeElements() {
-    for (const Ref<Node>& element : {SettingsButtonInMainScreen, Ref<Node>(ScoreTextInMainScreen->node), SeyyahnameTextInMainScreen,
-                                     PlayButtonInMainScreen, PassportButtonInMainScreen, LevelButtonInMainScreen}) {
+    for (const Ref<Node>& element :
+         {SettingsButtonInMainScreen, Ref<Node>(ScoreTextInMainScreen->node), SeyyahnameTextInMainScreen,
+          PlayButtonInMainScreen, PassportButtonInMainScreen, LevelButtonInMainScreen}) {
         CancelTweens(*element);
         element->SetScale(0);
     }
@@ -99,8 +100,9 @@ Sequence GameManager::HideWelcome() {
     WellcomeScreen->SetActive(false);
     playButtonAnim.Cancel();
     classicTextAnim.Cancel();
-    for (const Ref<Node>& element : {Ref<Node>(ScoreTextInMainScreen->node), PlayButtonInMainScreen, LevelButtonInMainScreen,
-                                     SeyyahnameTextInMainScreen, PassportButtonInMainScreen, SettingsButtonInMainScreen}) {
+    for (const Ref<Node>& element :
+         {Ref<Node>(ScoreTextInMainScreen->node), PlayButtonInMainScreen, LevelButtonInMainScreen,
+          SeyyahnameTextInMainScreen, PassportButtonInMainScreen, SettingsButtonInMainScreen}) {
         ScaleDown(*element);
     }
     HideOnlineButtons();
@@ -110,8 +112,8 @@ Sequence GameManager::HideWelcome() {
 }
 
 Sequence GameManager::OfferLeaderboardTutorial() {
-    // WIRE(competition): unless "LeaderboardButtonTutorialShowed": wait 0.35 s; on the welcome screen or the finish
-    // panel, TutorialThis on the leaderboard button; store the key
+    // WIRE(competition): unless "LeaderboardButtonTutorialShowed": wait 0.35 s; on the welcome screen or the
+    // finish panel, TutorialThis on the leaderboard button; store the key
     co_return;
 }
 

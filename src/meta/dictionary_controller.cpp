@@ -25,18 +25,27 @@ void DictionaryController::Start() {
 }
 
 Sequence DictionaryController::LoadDictionary() {
-    co_await NextFrame();
+    loading_ = std::async(std::launch::async, [] {
+        return WordDictionary::Load(AssetsFolder() / dictionaryResource,
+                                    [](std::string_view key) { LogInfo("{} zidadasi zaten var!!", key); });
+    });
+    // By then it is long done, so collecting it costs no frame; a failure is told without a swipe.
+    co_await Seconds(1);
+    tdkdictionary();
+}
+
+const WordDictionary& DictionaryController::tdkdictionary() {
     try {
-        tdkdictionary = WordDictionary::Load(AssetsFolder() / dictionaryResource,
-                                             [](std::string_view key) { LogInfo("{} zidadasi zaten var!!", key); });
+        if (loading_.valid()) words_ = loading_.get();
     } catch (const std::exception& error) {
         LogError("{}", error.what());
         GeneralPopUp::instance->Tell(fmt::format("Sözlük dosyası okunamadı:\n{}", dictionaryResource));
     }
+    return words_;
 }
 
-std::string DictionaryController::getDefiniton(const std::string& word) const {
-    const std::optional<std::string_view> meaning = tdkdictionary.Meaning(word);
+std::string DictionaryController::getDefiniton(const std::string& word) {
+    const std::optional<std::string_view> meaning = tdkdictionary().Meaning(word);
     return meaning ? FormatMeaning(*meaning) : "Zidada bulunamadi";
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "gameplay/records/word_dictionary.hpp"
 #include "gameplay/screens.hpp"
 #include "progress/singletons.hpp"
@@ -16,7 +18,6 @@ std::string FormatMeaning(std::string_view meaning);
 /// The words that count as words, and the panel that shows their meanings.
 class DictionaryController final : public SingletonBehaviour<DictionaryController> {
 public:
-    WordDictionary tdkdictionary;
     /// The panel was opened from the grid, and has no list to go back to.
     bool forOneWord = false;
 
@@ -25,7 +26,9 @@ public:
     Ref<ScrollView> listView, meaningView;
     Ref<Text> Title, SelectedWordDefinition;
 
-    std::string getDefiniton(const std::string& word) const;
+    /// Waits for the load, should it still be under way; empty when that has failed.
+    const WordDictionary& tdkdictionary();
+    std::string getDefiniton(const std::string& word);
 
     void ShowDictionaryButton();
     void HideDictionaryButton();
@@ -48,6 +51,8 @@ private:
     void AddRow(const std::string& word);
 
     SavedScreen PreScreen;
+    WordDictionary words_;
+    std::future<WordDictionary> loading_;
 };
 
 }  // namespace dizava

@@ -77,7 +77,11 @@ void GeneralPopUp::InvokeEventAndHideDialog(Action action) {
 }
 
 void GeneralPopUp::Tell(const std::string& message, Action then) {
-    SetMessage(message).SetIsConfirm(false).SeTOKButtonText("TAMAM").OnCloseButtonClicked(std::move(then)).OpenPanel();
+    SetMessage(message)
+        .SetIsConfirm(false)
+        .SeTOKButtonText("TAMAM")
+        .OnCloseButtonClicked(std::move(then))
+        .OpenPanel();
 }
 
 void GeneralPopUp::Ask(const std::string& question, Action yes, Action no) {
@@ -91,7 +95,9 @@ void GeneralPopUp::testpopup() {
 }
 
 void GeneralPopUp::testpopup2() {
-    Ask("yapmak istediginizden emin misiniz", [] { LogInfo("oldu yaptin"); }, [] { LogInfo("olmadi kabul etmedin"); });
+    Ask(
+        "yapmak istediginizden emin misiniz", [] { LogInfo("oldu yaptin"); },
+        [] { LogInfo("olmadi kabul etmedin"); });
     SeTYesButtonText("kesin yap").SeTNoButtonText("asla yapma");
 }
 

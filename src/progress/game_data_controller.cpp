@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "gameplay/records/level_files.hpp"
+#include "meta/general_pop_up.hpp"
+#include "meta/shop_controller.hpp"
 #include "platform/analytics.hpp"
 #include "platform/clock.hpp"
 #include "platform/preferences.hpp"
@@ -87,7 +89,14 @@ void GameDataController::setCurrentPuzzleIndex(int value) {
     StoreCounter(counters::currentPuzzleIndex, value);
 }
 
-void GameDataController::SaveCredit() {}
+void GameDataController::SaveCredit() {
+    ShopController::instance->UpdateShopWithCurrentCredit();
+}
+
+void GameDataController::WarnUserForTeam() const {
+    GeneralPopUp::instance->Tell(
+        fmt::format("Takım özelliğini kullanabilmek için {}. seviyeye ulaş!", teamFeatureThreshold));
+}
 
 Puzzle GameDataController::getCurrentPuzzle() {
     if (_currentPuzzleIndex < 0 || _currentPuzzleIndex >= LevelCount()) {

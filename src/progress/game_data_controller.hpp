@@ -80,6 +80,7 @@ public:
     void ResetPuzzleState();
 
     bool WarnTeamLevel() const { return highestPuzzleIndex() < teamFeatureThreshold; }
+    void WarnUserForTeam() const;
     /// Each of these three is true once.
     bool isFirstTimeBonusWord();
     bool isFirstTimeExtraWord();

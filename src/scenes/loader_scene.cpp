@@ -36,6 +36,10 @@ void BuildLoaderScene(Node& root) {
     splash.secondTitleText = second.node;
 
     constexpr float groundHeight = 330;
+    // Seen in the haze until the near skyline has folded up before it.
+    AddImage(root, "FarSkyline", At(anchor::bottom, {0, groundHeight - 2}, {1440, 693}, anchor::bottom),
+             "Sprites/splash_skyline", colors::white.WithAlpha(0.75f));
+    splash.node.BringToFront();
     Image& skyline = AddImage(splash.node, "buildings",
                               At(anchor::bottom, {0, groundHeight - 2}, {1440, 693}, anchor::bottom),
                               "Sprites/splash_skyline");

@@ -1,5 +1,6 @@
 #include "scenes/main_scene.hpp"
 
+#include "gameplay/game_manager.hpp"
 #include "progress/game_data_controller.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/widgets.hpp"
@@ -15,9 +16,28 @@ void BuildMainScene(Node& root) {
                           .onlineButtons = root.AddChild("NakamaButtonPanel"),
                           .topBar = root.AddChild("settingandshoppanel"),
                           .panels = root.AddChild("Panels"),
+                          .flights = root.AddChild("Flights"),
                           .overlays = root.AddChild("Overlays")};
     scene.AddController<GameDataController>("GameDataController");
+    scene.AddController<GameManager>("GameManager");
     AddBox(scene.scenery, "Sky", Fill(), theme::purple).gradient = Color::Grey(0.45f);
+    BuildTopBar(scene);
+    BuildGameplayScreen(scene);
+    BuildDictionary(scene);
+    BuildFinishScreen(scene);
+    BuildWelcomeScreen(scene);
+    BuildTutorials(scene);
+    BuildPopUps(scene);
+
+    // WIRE(meta): builders
+
+    // WIRE(ads): builders
+
+    // WIRE(online): builders
+
+    // WIRE(competition): builders
+
+    // WIRE(teams): builders
 }
 
 }  // namespace dizava

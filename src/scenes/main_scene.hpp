@@ -14,10 +14,12 @@ struct MainScene {
     Node& welcome;
     /// The buttons of the online features, which slide in on the welcome screen and the finish panel.
     Node& onlineButtons;
-    /// The coin counter and the settings button.
+    /// The coin counter.
     Node& topBar;
     /// Pages and dialogs; the one that opens brings itself to the front.
     Node& panels;
+    /// Coins and stars on their way across the screen.
+    Node& flights;
     /// Tutorials and notices.
     Node& overlays;
 
@@ -41,5 +43,22 @@ inline constexpr Placement socialConnect = SideSlot(anchor::right, -30);
 }  // namespace slots
 
 // One builder for each screen, in the order in which BuildMainScene calls them.
+void BuildTopBar(const MainScene& scene);
+void BuildGameplayScreen(const MainScene& scene);
+void BuildDictionary(const MainScene& scene);
+void BuildFinishScreen(const MainScene& scene);
+void BuildWelcomeScreen(const MainScene& scene);
+void BuildTutorials(const MainScene& scene);
+void BuildPopUps(const MainScene& scene);
+
+// WIRE(meta): builders
+
+// WIRE(ads): builders
+
+// WIRE(online): builders
+
+// WIRE(competition): builders
+
+// WIRE(teams): builders
 
 }  // namespace dizava

@@ -4,6 +4,7 @@
 
 #include "base/in_flight.hpp"
 #include "base/log.hpp"
+#include "platform/desktop/net/network.hpp"
 #include "platform/desktop/sdl_display.hpp"
 #include "support/driver/sight.hpp"
 
@@ -16,7 +17,8 @@ constexpr double patience = 10;
 }  // namespace
 
 Driver::Driver(const DriverOptions& options)
-    : errorsBefore_(UnhandledErrorCount()),
+    : random(options.seed),
+      errorsBefore_(UnhandledErrorCount()),
       ownClock_(options.now),
       clock_(options.clock ? *options.clock : ownClock_),
       display_(OpenOffscreen(options.size)),
@@ -98,6 +100,10 @@ void Driver::Pause() {
 void Driver::Resume() {
     game_.Handle({.kind = InputEvent::Kind::Resume});
     Frame();
+}
+
+void Driver::SetNetwork(bool up) {
+    Service<Network>().SetOnline(up);
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

@@ -63,6 +63,8 @@ public:
     Engine& GetEngine() { return game_.GetEngine(); }
     VirtualClock& GetClock() { return clock_; }
     SilentAudio audio;
+    /// For whoever plays; the game has its own.
+    Random random;
 
 private:
     void SendPointer(InputEvent::Kind kind, Vec2 position);

@@ -5,8 +5,11 @@
 #include <ostream>
 
 #include "base/text.hpp"
+#include "gameplay/game_manager.hpp"
+#include "gameplay/level_manager.hpp"
 #include "progress/game_data_controller.hpp"
-#include "support/driver/driver.hpp"
+#include "support/driver/monkey.hpp"
+#include "support/driver/player.hpp"
 
 namespace dizava {
 namespace {
@@ -38,12 +41,16 @@ struct Call {
 void PrintState(const Call& call) {
     nlohmann::ordered_json state;
     state["screen"] = call.driver.GetEngine().SceneName();
+    if (GameManager::instance) state["screen"] = ScreenName(GameManager::instance->ActiveScreen());
     if (const auto store = GameDataController::instance) {
         state["credit"] = store->credit();
         state["score"] = store->score();
         state["currentPuzzleIndex"] = store->currentPuzzleIndex();
         state["highestPuzzleIndex"] = store->highestPuzzleIndex();
     }
+    state["found"] = FoundWords();
+    state["extra"] =
+        LevelManager::instance ? LevelManager::instance->foundExtraWords : std::vector<std::string>();
     state["texts"] = call.driver.Texts();
     state["buttons"] = call.driver.Buttons();
     state["errors"] = call.driver.Errors();
@@ -54,6 +61,10 @@ const std::map<std::string, void (*)(const Call&)> commands = {
     {"wait", [](const Call& call) { call.driver.Wait(call.Number()); }},
     {"tap", [](const Call& call) { call.driver.Tap(call.Text()); }},
     {"type", [](const Call& call) { call.driver.Type(call.Text()); }},
+    {"swipe", [](const Call& call) { Player(call.driver).Swipe(call.Text()); }},
+    {"play", [](const Call& call) { Player(call.driver).Play(static_cast<int>(call.Number())); }},
+    {"monkey", [](const Call& call) { Monkey(call.driver, static_cast<int>(call.Number())); }},
+    {"net", [](const Call& call) { call.driver.SetNetwork(call.OnOrOff()); }},
     {"back", [](const Call& call) { call.driver.Back(); }},
     {"pause", [](const Call& call) { call.driver.Pause(); }},
     {"resume", [](const Call& call) { call.driver.Resume(); }},

@@ -2,6 +2,8 @@
 
 #include "base/log.hpp"
 #include "base/text.hpp"
+#include "platform/preferences.hpp"
+#include "progress/envelope.hpp"
 
 namespace dizava {
 
@@ -42,6 +44,22 @@ void GameTest::TearDown() {
     Quit();
     EXPECT_THAT(log.TakeUnhandled(), testing::IsEmpty());
     if (HasFailure()) std::cerr << log.Text() << '\n';
+}
+
+Driver& GameTest::LaunchAfter(int completedLevels, int coins) {
+    options.prepare = [=, more = std::move(options.prepare)] {
+        PlayerPrefsExtensions::SetToPlayerPrefs(completedLevels, "HighestPuzzleIndexNew");
+        PlayerPrefsExtensions::SetToPlayerPrefs(completedLevels, "CurrentPuzzleIndexNew");
+        PlayerPrefsExtensions::SetToPlayerPrefs(coins, "CreditNew");
+        for (const char* seen :
+             {"isFirstTimeBonusWord", "isFirstTimeExtraWord", "isFirstTimeDictionaryInformPnael",
+              "ShowMultiHint", "ShowPickUpHint", "CountToLevelDown", "LeaderboardButtonTutorialShowed",
+              "DontAskAgainRatePanel"}) {
+            Prefs().SetInt(seen, 1);
+        }
+        if (more) more();
+    };
+    return Launch();
 }
 
 Driver& GameTest::Launch() {

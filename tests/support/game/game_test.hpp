@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "support/basics/folders.hpp"
-#include "support/driver/driver.hpp"
+#include "support/driver/player.hpp"
 
 namespace dizava {
 
@@ -35,6 +35,10 @@ protected:
 
     /// Starts the game with `options` and runs it past the splash; a running one is quit first.
     Driver& Launch();
+    /// The same for a player who has completed that many levels and has seen every one-time notice.
+    Driver& LaunchAfter(int completedLevels, int coins = 200);
+    /// Gets to a level that is ready to be played, and swipes or plays there.
+    Player Play() { return Player(*game); }
     void Quit() { game.reset(); }
 
     TempFolder folder;

@@ -1,0 +1,63 @@
+#include "gameplay/hint_controllers.hpp"
+#include "scenes/gameplay_layout.hpp"
+#include "scenes/play_widgets.hpp"
+
+namespace dizava::gameplay_layout {
+namespace {
+
+/// `kind` is the middle of the names of the button's parts, as in "FreeMultiHintCountText".
+void BuildFace(HintController& hint, Node& screen, const std::string& kind, int row, Sprite icon) {
+    hint.button = SideButton(screen, kind + "HintButton", Side::Right, row, std::move(icon));
+    hint.button->onClick.Add(hint, &HintController::OnClick);
+    Node& button = hint.button->node;
+    hint.costText = Pill(button, kind + "HintCostText", At(anchor::bottom, {0, -6}, {128, 48}), "",
+                         theme::cream, theme::ink);
+    hint.freeUsesText =
+        Pill(button, "Free" + kind + "HintCountText", At(anchor::topRight, {-12, -12}, {66, 54}), "");
+    hint.RedCircle = hint.freeUsesText->node.Parent();
+    hint.RedCircle->name = "RedCircle";
+    hint.Lock =
+        AddBox(button, "Lock", At(anchor::bottomRight, {-16, 16}, {56, 56}), theme::cream, Box::round).node;
+    AddImage(*hint.Lock, "Icon", Centered({36, 36}), "Icons/lock", theme::ink);
+}
+
+void BuildNotice(HintController& hint, Node& screen, int row) {
+    hint.WarningPanelText = Bubble(
+        screen, "WarningPanel", At(anchor::bottom, {sideX - 100, RowY(row)}, {720, 200}, anchor::right), "");
+    hint.WarningPanel = hint.WarningPanelText->node.Parent();
+    Node& tip = AddBox(*hint.WarningPanel, "Tip", At(anchor::right, {-4, 0}, {44, 44}), theme::cream, 8).node;
+    tip.rotation.z = 45;
+    hint.WarningPanel->SetScale(0);
+    hint.pointer = PointingHand(screen);
+}
+
+void BuildCellChoice(PickUpHintController& hint, Node& screen) {
+    Box& card = AddBox(screen, "PickUpBoosterpanel", At(anchor::bottom, {0, wheelY}, {660, 440}),
+                       theme::cream, theme::cardRadius);
+    card.edge = 10;
+    card.node.SetActive(false);
+    hint.PickUpBoosterpanel = card.node;
+    AddImage(card.node, "Icon", At(anchor::top, {0, -90}, {130, 130}), "Sprites/hint_pickup");
+    AddText(card.node, "Text", FromTop(160, 120, 40), "Harfini görmek istediğin kutuya dokun!",
+            {.wrap = true});
+    Button& close = TextButton(card.node, "ClosePickUpHintButton", At(anchor::bottom, {0, 86}, {340, 108}),
+                               "VAZGEÇ", {.color = theme::red});
+    close.onClick.Add(hint, &PickUpHintController::ClosePickUpBooster);
+    hint.ClosePickUpHintButton = close.node;
+}
+
+}  // namespace
+
+void BuildHints(const MainScene& scene, Node& screen) {
+    auto& random = scene.AddController<RandomHintController>("RandomHintController");
+    auto& pickUp = scene.AddController<PickUpHintController>("PickUpHintController");
+    auto& multi = scene.AddController<MultiHintController>("MultiHintController");
+    BuildFace(random, screen, "Random", 2, "Sprites/hint_random");
+    BuildFace(pickUp, screen, "PickUp", 1, "Sprites/hint_pickup");
+    BuildFace(multi, screen, "Multi", 0, "Sprites/hint_multi");
+    BuildCellChoice(pickUp, screen);
+    BuildNotice(pickUp, screen, 1);
+    BuildNotice(multi, screen, 0);
+}
+
+}  // namespace dizava::gameplay_layout
