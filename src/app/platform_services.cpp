@@ -1,11 +1,15 @@
 #include "app/platform_services.hpp"
 
+#include "app/backend_host.hpp"
 #include "base/log.hpp"
 #include "base/random.hpp"
+#include "local/server.hpp"
 #include "platform/audio.hpp"
+#include "platform/backend/nakama_backend.hpp"
 #include "platform/clock.hpp"
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/desktop/file_preferences.hpp"
+#include "platform/desktop/net/network.hpp"
 #include "platform/desktop/sdl_font.hpp"
 #include "platform/desktop/sdl_pictures.hpp"
 #include "platform/display.hpp"
@@ -65,6 +69,10 @@ struct PlatformServices::Parts {
     Provided<Audio> audio{host.audio};
     Owned<Random> random{std::in_place, options.seed};
     Owned<FilePreferences, Preferences> preferences{std::in_place, options.dataFolder};
+    std::unique_ptr<server::Server> localServer =
+        HostBackend(options.settings, options.dataFolder, host.clock);
+    Owned<Network, Http, Udp> network{std::in_place};
+    Owned<nakama::NakamaBackend, nakama::Backend> backend{std::in_place, *network, host.clock};
     Owned<Device> device{MakeDevice(options)};
     Owned<Font> font{OpenFont()};
     Owned<Pictures> pictures{OpenPictures()};
