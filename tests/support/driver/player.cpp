@@ -135,7 +135,11 @@ void Player::Play(int levels) {
     int completed = 0;
     const Referable listening;
     LevelManager::OnLevelCompleted.Add(listening, [&] { ++completed; });
-    for (ReachLevel(); completed < levels; ReachLevel()) SolveLevel();
+    ReachLevel();
+    while (completed < levels) {
+        SolveLevel();
+        ReachLevel();
+    }
 }
 
 }  // namespace dizava
