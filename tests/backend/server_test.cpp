@@ -1,0 +1,222 @@
+#include <fmt/core.h>
+
+#include <csignal>
+
+#include "backend/fixture.hpp"
+#include "backend/raw.hpp"
+#include "base/encoding.hpp"
+#include "base/text.hpp"
+
+namespace dizava {
+namespace {
+
+namespace fs = std::filesystem;
+using LocalServer = BackendTest;
+
+TEST_F(LocalServer, RefusesBrokenRequestsAndKeepsServing) {
+    const auto put = [&](const std::string& body) {
+        return fmt::format(
+            "PUT /v2/storage HTTP/1.1\r\nAuthorization: Bearer {}\r\nContent-Length: {}\r\n\r\n{}",
+            ada.session->AuthToken(), body.size(), body);
+    };
+    const std::string requests[] = {
+        std::string("\x16\x03\x01\0garbage\r\n\r\n", 15),
+        "GET /v2/acc",
+        "POST /v2/storage HTTP/1.1\r\nContent-Length: 100\r\n\r\n{",
+        "GET /" + std::string(100'000, 'a') + " HTTP/1.1\r\n\r\n",
+        put(std::string(300'000, ' ')),
+        put("{\"objects\":"),
+        put("{\"objects\":[7]}"),
+        put("{\"objects\":[{\"collection\":\"\xff\"}]}"),
+        put(std::string(100'000, '[') + std::string(100'000, ']')),
+    };
+    const Tcp stalled(Tcp::ConnectTo(server->Port()));
+    for (const std::string& request : requests) {
+        Tcp connection(Tcp::ConnectTo(server->Port()));
+        connection.Write(request);
+        EXPECT_THAT(connection.Finish(), testing::StartsWith("HTTP/1.1 400")) << request.substr(0, 40);
+    }
+    EXPECT_EQ(players.network.Get(server->Urls().probe).Get().status, 200);
+}
+
+TEST_F(LocalServer, HangsUpOnBrokenFramesAndKeepsServing) {
+    const std::string target = "/ws?token=" + ada.session->AuthToken();
+    bora.Socket();
+    for (const std::string& frame :
+         {std::string("garbage"), std::string("[]"), std::string(R"({"cid":1,"ping":{}})"),
+          R"({"cid":"1","ping":{}})" + std::string(4096, ' ')}) {
+        RawSocket socket(players.network, server->Port(), target);
+        socket.Send(frame);
+        EXPECT_EQ(socket.Next(), std::nullopt) << frame;
+    }
+    for (const std::string bytes :
+         {"\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff", "\x81\xfe\x01"}) {
+        Tcp connection(Tcp::ConnectTo(server->Port()));
+        connection.Write("GET " + target +
+                         " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        EXPECT_THAT(connection.Read(), testing::StartsWith("HTTP/1.1 101"));
+        connection.Write(bytes);
+        connection.Finish();
+    }
+    EXPECT_EQ(OutcomeOf(bora.Socket().PingAsync()), "ok");
+}
+
+TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {
+    const auto statuses = [&](const std::string& token) {
+        return std::pair(
+            RawRequest(players.network, server->Port(), "GET", "/v2/account", "Bearer " + token).status,
+            RawSocket(players.network, server->Port(), "/ws?token=" + token).status);
+    };
+    const std::string token = ada.session->AuthToken();
+    const auto own = Split(token, '.'), others = Split(bora.session->AuthToken(), '.');
+    EXPECT_EQ(statuses(token), std::pair(200, 101));
+    EXPECT_EQ(statuses(own[0] + "." + others[1] + "." + own[2]), std::pair(401, 401));
+    EXPECT_EQ(statuses(ToBase64Url(R"({"alg":"none"})") + "." + others[1] + "."), std::pair(401, 401));
+
+    ada.client->WriteStorageObjectsAsync(ada.session, {{"personal", "player_data", R"({"coin":5})"}}).Get();
+    for (TestPlayer* reader : {&ada, &bora})
+        EXPECT_EQ(
+            reader->client->ReadStorageObjectsAsync(reader->session, {{"personal", "player_data", ada.id}})
+                .Get()
+                .size(),
+            reader == &ada ? 1u : 0u);
+
+    clock.Advance(7 * 24 * 60 * 60);
+    EXPECT_EQ(statuses(token), std::pair(401, 401));
+}
+
+TEST_F(LocalServer, ServesContentFromFixedFoldersOnly) {
+    Network& network = players.network;
+    const server::ContentUrls urls = server->Urls();
+    const auto text = [&](const std::string& url) { return network.Get(url).Get().body; };
+    EXPECT_EQ(network.Head(urls.probe).Get().status, 200);
+    EXPECT_EQ(json::parse(text(urls.regionGeoIp)), (json{{"country_code", "TR"}, {"region_code", "34"}}));
+    EXPECT_EQ(json::parse(text(urls.privacyGeoIp))["country"], "TR");
+    const auto promoted = Split(text(urls.promotionLists + urls.promotionListName + "_TR.txt"), '\n');
+    EXPECT_THAT(text(urls.promotionVideos + promoted.at(3)), testing::StartsWith("OggS"));
+    EXPECT_NE(text(urls.pictures + "istanbul1.jpg"), "");
+
+    fs::create_directories(folder / "content/remote");
+    WriteFileAtomically(folder / "content/remote/settings.json", R"({"hint_cost":5})");
+    EXPECT_EQ(text(urls.remoteSettings) + text(urls.remoteConfig), "{\"hint_cost\":5}{}\n");
+
+    for (const std::string& escape :
+         {std::string("../../token.key"), std::string("..%2f..%2ftoken.key"), std::string(".."),
+          UrlEscape((folder / "token.key").string()), std::string("settings.json%00")})
+        EXPECT_EQ(RawRequest(network, server->Port(), "GET", "/content/remote/" + escape).status, 404)
+            << escape;
+}
+
+TEST_F(LocalServer, TellsItsClocksTimeOverUdp) {
+    clock.SetUtcNow(DateTime::FromUnixMilliseconds(500));
+    const std::string address = players.network.Resolve("localhost", 30).value();
+    EXPECT_THROW(players.network.Exchange(address, server->TimePort(), "short", 0.02), std::runtime_error);
+    const std::string answer =
+        players.network.Exchange(address, server->TimePort(), '\x1b' + std::string(47, '\0'), 30);
+    EXPECT_EQ(ToHex(answer.substr(40)), "83aa7e8080000000");
+}
+
+/// A server whose one function runs the Lua that it is sent.
+struct LuaRuntime : testing::Test {
+    LuaRuntime() {
+        WriteFileAtomically(functions / "run.lua", R"lua(
+            local nk = require("nakama")
+            nk.leaderboard_create("board", true, "desc", "best", nil, {}, true)
+            nk.register_rpc(function(context, code)
+              return tostring(assert(loadstring("local nk, me = ... " .. code))(nk, context.user_id))
+            end, "run"))lua");
+        backend.emplace(functions.Path());
+        const auto& address = backend->players.address;
+        client = backend->players.backend.NewClient(address);
+        session = client->AuthenticateDeviceAsync("a-test-device", true).Get();
+    }
+
+    std::string Run(const std::string& code) {
+        std::string reply;
+        const std::string outcome = OutcomeOf([&] { reply = client->RpcAsync(session, "run", code).Get(); });
+        return outcome == "ok" ? reply : outcome;
+    }
+
+    TempFolder functions;
+    std::optional<TestBackend> backend;
+    std::unique_ptr<nakama::Client> client;
+    nakama::SessionPtr session;
+};
+
+TEST_F(LuaRuntime, IsAsStrictAsARealOne) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"return io or coroutine or os.execute or table.unpack", "nil"},
+        {"return os.date('!*t').wday .. os.date('! %Y %j') .. ' ' .. (nk.time() / os.time())",
+         "4 2026 %j 1000"},
+        {"return nk.json_encode({b = nk.json_decode('[]'), a = {3.0, 7 / 2, x = 1}})",
+         R"({"a":[3,3.5],"b":{}})"},
+        {"return os.date('!%F %R', nk.cron_next('*/20 6-8 29 2 *', os.time()))", "2028-02-29 06:00"},
+    };
+    for (const auto& [code, result] : cases) EXPECT_EQ(Run(code), result);
+    for (const char* code :
+         {"return ('text'):sub(1)", "nk.json_decode('')", "nk.logger_info('')", "nk.users_get_id({})",
+          "nk.group_create(me, 'name', '')", "nk.notification_send(me, '', {}, 1)",
+          "nk.leaderboard_record_write('board', me, 'me', -1)", "nk.cron_next('- / * * *', 0)",
+          "nk.group_user_leave(nk.group_create(me, 'name').id, me, 'me')",
+          "local t = {} t.t = t nk.json_encode(t)"})
+        EXPECT_THAT(Run(code), testing::StartsWith("500: ")) << code;
+}
+
+TEST_F(LuaRuntime, ACallIsOneTransaction) {
+    const auto socket = client->NewSocket();
+    std::atomic<int> notified = 0;
+    socket->OnNotification([&](const nakama::Notification&) { ++notified; });
+    socket->ConnectAsync(session).Get();
+    const std::string write =
+        "nk.leaderboard_record_write('board', me, 'me', 5) nk.notification_send(me, 's', {}, 1) ";
+    const std::string count = "return #nk.leaderboard_records_list('board', nil, 10)";
+    EXPECT_EQ(Run(write + "error({'no', 9})"), "400: no");
+    EXPECT_EQ(Run(count), "0");
+    EXPECT_EQ(Run(write + "local o = {collection = 'c', key = 'k', value = {}, version = '*'} "
+                          "pcall(nk.storage_write, {o, o}) return #nk.storage_read({o})"),
+              "0");
+    EXPECT_EQ(Run(count), "1");
+    socket->PingAsync().Get();
+    EXPECT_EQ(notified, 1);
+}
+
+/// dizava-server as a process, which is killed without warning.
+struct ServerProcess {
+    explicit ServerProcess(const fs::path& data) {
+        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("dizava-server");
+        output = popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --port 0 --server-key secret",
+                                   program.string(), data.string())
+                           .c_str(),
+                       "r");
+        if (fscanf(output, "%d Listening on 127.0.0.1, port %d", &process, &port) != 2)
+            throw std::runtime_error("the server did not start");
+    }
+
+    ~ServerProcess() {
+        kill(process, SIGKILL);
+        pclose(output);
+    }
+
+    FILE* output;
+    int process = 0, port = 0;
+};
+
+TEST(ServerProgram, KeepsItsDataWhenKilledAndHasItsFolderToItself) {
+    const TempFolder data;
+    const VirtualClock clock(DateTime::From(2020, 1, 1));
+    std::string team;
+    {
+        const ServerProcess first(data.Path());
+        TestPlayers players({"http", "127.0.0.1", first.port, "secret"}, clock);
+        team = players.Add("Ada").CreateTeam("Kalıcı");
+        EXPECT_EQ(OutcomeOf([&] { server::Server({.dataFolder = data.Path()}, clock); }),
+                  "another server is using this data folder");
+    }
+    const ServerProcess second(data.Path());
+    TestPlayers players({"http", "127.0.0.1", second.port, "secret"}, clock);
+    EXPECT_EQ(players.Add("Ada").StateIn(team), nakama::GroupState::Leader);
+}
+
+}  // namespace
+}  // namespace dizava
