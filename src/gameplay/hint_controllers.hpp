@@ -29,7 +29,6 @@ public:
 
     void ShowButton();
     virtual void HideButton();
-    void OnClick();
     void RedrawFace();
     /// Greys the button and hides its price, badge and lock, or undoes that.
     void SetBlocked(bool blocked);
@@ -38,8 +37,6 @@ public:
     void BeginUse();
     /// From now on the use has to be paid for.
     void NoteReveal() { owed_ = true; }
-    /// Pays, if anything is owed, and counts the coin counter down.
-    Sequence Charge();
     /// Ends the use, paying at once for one that was cut short.
     void Settle();
 
@@ -61,6 +58,9 @@ protected:
     virtual void Use() = 0;
     virtual void BlockForTutorial(bool /*blocked*/) {}
 
+    void OnClick();
+    /// Pays, if anything is owed, and counts the coin counter down.
+    Sequence Charge();
     void PointAt(Vec2 position);
     void StopPointer();
 
@@ -83,6 +83,11 @@ private:
 };
 
 class RandomHintController final : public SingletonBehaviour<RandomHintController, HintController> {
+public:
+    void OnClickRandomHintButton() { OnClick(); }
+    Sequence setCurrentCreditForRandomHint() { return Charge(); }
+
+private:
     Terms CurrentTerms() const override;
     void Use() override;
 };
@@ -90,6 +95,9 @@ class RandomHintController final : public SingletonBehaviour<RandomHintControlle
 class MultiHintController final : public SingletonBehaviour<MultiHintController, HintController> {
 public:
     const int OpenCellCount = 7;
+
+    void OnClickMultiHintButton() { OnClick(); }
+    Sequence setCurrentCreditForMultiHint() { return Charge(); }
 
 private:
     Terms CurrentTerms() const override;
@@ -102,6 +110,8 @@ public:
     Ref<Node> PickUpBoosterpanel, ClosePickUpHintButton;
     Ref<GridCellController> selectedCellforPickUp;
 
+    void OnClickPickUpHintButton() { OnClick(); }
+    Sequence setCurrentCreditForPickUpHint() { return Charge(); }
     void SelectPickedUpBoosterCell();
     void ClosePickUpBooster();
     void HideButton() override;

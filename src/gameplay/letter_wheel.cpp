@@ -31,13 +31,18 @@ void LetterButtonController::OnPointerUp(const Pointer&) {
     TraceManager::instance->ReleaseCollecting();
 }
 
-void UILetterController::InitLettersForGame() {
-    LettersInTableString = LevelManager::instance->level.LettersInPuzzle;
-    LetterContainer->DestroyChildren();
+float UILetterController::setLetterContainer() {
     const WheelMeasures measures = MeasureWheel(Length(LettersInTableString), LetterContainer->Size());
     radialLayout->fDistance = measures.radius;
+    return measures.buttonSize;
+}
+
+void UILetterController::InitLettersForGame() {
+    LettersInTableString = LevelManager::instance->level.LettersInPuzzle;
+    clearLetterContainer();
+    const float buttonSize = setLetterContainer();
     for (const std::string& letter : Letters(LettersInTableString)) {
-        LetterButtonController& button = LetterButtonTemplate(*LetterContainer, measures.buttonSize);
+        LetterButtonController& button = LetterButtonTemplate(*LetterContainer, buttonSize);
         button.node.name = button.text->text = letter;
         button.setDefaultColors();
     }

@@ -35,6 +35,10 @@ public:
     void ShuffleLetters();
 
 private:
+    void clearLetterContainer() { LetterContainer->DestroyChildren(); }
+    /// Sizes the circle and gives the size of a button.
+    float setLetterContainer();
+
     /// The places that shuffling permutes.
     std::vector<Vec2> positons;
 };

@@ -51,7 +51,7 @@ Sequence LevelManager::RevealRandomLetter() {
     if (const Cells hidden = FindAllAvailableCellForPickUpBooster(); !hidden.empty()) {
         RevealCell(*Rng().Pick(hidden), hint);
         co_await FillCompletedWords({});
-        co_await hint.Charge();
+        co_await hint.setCurrentCreditForRandomHint();
     }
     hint.Settle();
     LogEvent("ce_booster_hint_click");
@@ -72,7 +72,7 @@ Sequence LevelManager::RevealManyLetters() {
         co_await Seconds(0.18f);
     }
     co_await FillCompletedWords({.praise = true, .endsAfterFill = true});
-    co_await hint.Charge();
+    co_await hint.setCurrentCreditForMultiHint();
     hint.Settle();
     LogEvent("ce_booster_multi_click");
 }
@@ -81,7 +81,7 @@ Sequence LevelManager::RevealPickedLetter(Ref<GridCellController> cell) {
     PickUpHintController& hint = *PickUpHintController::instance;
     hint.BeginUse();
     RevealCell(*cell, hint);
-    co_await hint.Charge();
+    co_await hint.setCurrentCreditForPickUpHint();
     hint.Settle();
     co_await FillCompletedWords({.praise = true});
     LogEvent("ce_booster_pick_click");

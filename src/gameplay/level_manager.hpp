@@ -124,6 +124,7 @@ private:
 
     void StartLevel(const std::optional<LevelState>& saved);
     void ShowLevelScenery();
+    void setLevelColor();
     void ShowButtons();
     void HideButtons();
     void ShowControlsPanel();

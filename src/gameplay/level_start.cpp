@@ -106,6 +106,10 @@ void LevelManager::PutAway() {
 
 void LevelManager::ShowLevelScenery() {
     background->SetBackgroundImage(level.puzzleLevel);
+    setLevelColor();
+}
+
+void LevelManager::setLevelColor() {
     LevelColor = ParseLevelColor(level.LevelColor);
 }
 

@@ -63,13 +63,13 @@ void DictionaryController::HideDictionaryButton() {
 
 void DictionaryController::OpenDictionaryPanel() {
     OpenDictionaryPanelInGame();
-    OpenDictionaryList(false);
+    OpenDictionaryList();
     LogEvent("ce_dictionary_click_level_end");
 }
 
 void DictionaryController::OpenDictionaryPanelIngameplay() {
     OpenDictionaryPanelInGame();
-    OpenDictionaryList(true);
+    OpenDictionaryListInGame();
     LogEvent("ce_dictionary_click_game");
 }
 
@@ -85,7 +85,7 @@ void DictionaryController::OpenDictionaryPanelInGame() {
     OpenDialog(*DictionaryPanel);
 }
 
-void DictionaryController::OpenDictionaryList(bool onlyFound) {
+void DictionaryController::ShowList(bool onlyFound) {
     const LevelManager& level = *LevelManager::instance;
     listView->content->DestroyChildren();
     for (const PuzzleWord& word : level.level.PuzzleWords) {

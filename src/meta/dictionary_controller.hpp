@@ -47,7 +47,9 @@ public:
 private:
     Sequence LoadDictionary();
     void OpenDictionaryPanelInGame();
-    void OpenDictionaryList(bool onlyFound);
+    void OpenDictionaryList() { ShowList(false); }
+    void OpenDictionaryListInGame() { ShowList(true); }
+    void ShowList(bool onlyFound);
     void AddRow(const std::string& word);
 
     SavedScreen PreScreen;

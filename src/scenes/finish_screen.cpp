@@ -102,6 +102,7 @@ void BuildFinishScreen(const MainScene& scene) {
     Node& panel = scene.finish.AddChild("FinishLevelPanel");
     panel.SetActive(false);
     level.FinishLevelPanel = panel;
+    AddBox(panel, "Dusk", Fill(), theme::purple.Shaded(0.6f).WithAlpha(0.3f));
     AddFirework(panel, {-300, 520}, theme::gold, 0.2f);
     AddFirework(panel, {310, 400}, Color::Hex(0xFF7AA8), 0.8f);
     BuildWorld(panel, level);

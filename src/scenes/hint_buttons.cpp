@@ -5,15 +5,16 @@
 namespace dizava::gameplay_layout {
 namespace {
 
-/// `kind` is the middle of the names of the button's parts, as in "FreeMultiHintCountText".
-void BuildFace(HintController& hint, Node& screen, const std::string& kind, int row, Sprite icon) {
-    hint.button = SideButton(screen, kind + "HintButton", Side::Right, row, std::move(icon));
-    hint.button->onClick.Add(hint, &HintController::OnClick);
+struct FaceNames {
+    const char *button, *cost, *freeUses;
+};
+
+void BuildFace(HintController& hint, Node& screen, const FaceNames& names, int row, Sprite icon) {
+    hint.button = SideButton(screen, names.button, Side::Right, row, std::move(icon));
     Node& button = hint.button->node;
-    hint.costText = Pill(button, kind + "HintCostText", At(anchor::bottom, {0, -6}, {128, 48}), "",
-                         theme::cream, theme::ink);
-    hint.freeUsesText =
-        Pill(button, "Free" + kind + "HintCountText", At(anchor::topRight, {-12, -12}, {66, 54}), "");
+    hint.costText =
+        Pill(button, names.cost, At(anchor::bottom, {0, -6}, {128, 48}), "", theme::cream, theme::ink);
+    hint.freeUsesText = Pill(button, names.freeUses, At(anchor::topRight, {-12, -12}, {66, 54}), "");
     hint.RedCircle = hint.freeUsesText->node.Parent();
     hint.RedCircle->name = "RedCircle";
     hint.Lock =
@@ -52,9 +53,15 @@ void BuildHints(const MainScene& scene, Node& screen) {
     auto& random = scene.AddController<RandomHintController>("RandomHintController");
     auto& pickUp = scene.AddController<PickUpHintController>("PickUpHintController");
     auto& multi = scene.AddController<MultiHintController>("MultiHintController");
-    BuildFace(random, screen, "Random", 2, "Sprites/hint_random");
-    BuildFace(pickUp, screen, "PickUp", 1, "Sprites/hint_pickup");
-    BuildFace(multi, screen, "Multi", 0, "Sprites/hint_multi");
+    BuildFace(random, screen, {"RandomHintButton", "RandomHintCostText", "FreeRandomHintCountText"}, 2,
+              "Sprites/hint_random");
+    random.button->onClick.Add(random, &RandomHintController::OnClickRandomHintButton);
+    BuildFace(pickUp, screen, {"PickUpHintButton", "PickUpHintCostText", "FreePickUpHintCountText"}, 1,
+              "Sprites/hint_pickup");
+    pickUp.button->onClick.Add(pickUp, &PickUpHintController::OnClickPickUpHintButton);
+    BuildFace(multi, screen, {"MultiHintButton", "MultiHintCostText", "FreeMultiHintCountText"}, 0,
+              "Sprites/hint_multi");
+    multi.button->onClick.Add(multi, &MultiHintController::OnClickMultiHintButton);
     BuildCellChoice(pickUp, screen);
     BuildNotice(pickUp, screen, 1);
     BuildNotice(multi, screen, 0);

@@ -43,7 +43,7 @@ void BuildWelcomeScreen(const MainScene& scene) {
     screens.ScoreTextInMainScreen =
         ScorePill(screen, "ScoreTextInMainScreen", At({0.5f, 0.79f}, {0, -220}, {340, 84}));
 
-    Button& play = TextButton(screen, "PlayButtonInMainScreen", At(anchor::bottom, {0, 500}, {580, 180}),
+    Button& play = TextButton(screen, "PlayButtonInMainScreen", At(anchor::bottom, {0, 500}, {600, 184}),
                               "OYNA", {.textSize = 92});
     play.face->Get<Box>()->shine = Shine{.firstDelay = 1, .loopDelay = 3};
     play.onClick.Add(screens, &GameManager::Play);
