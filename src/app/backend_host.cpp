@@ -16,12 +16,22 @@ void PointAt(const server::Server& local, Settings& settings) {
     settings.Set("server_key=" + address.serverKey);
 }
 
+void FillTimeServer(Settings& settings, int backendTimePort) {
+    constexpr int ntpPort = 123;
+    const bool usesBackend = settings.Get("time_host").empty();
+    if (usesBackend) settings.Set("time_host=" + settings.Get("backend_host"));
+    if (settings.GetInt("time_port") == 0)
+        settings.Set(fmt::format("time_port={}", usesBackend ? backendTimePort : ntpPort));
+}
+
 void FillContentAddresses(Settings& settings) {
     const server::ContentUrls urls(fmt::format("{}://{}:{}", settings.Get("backend_scheme"),
                                                settings.Get("backend_host"), settings.Get("backend_port")));
     const auto fill = [&](const std::string& name, const std::string& value) {
         if (settings.Get(name).empty()) settings.Set(name + "=" + value);
     };
+    fill("probe_url", urls.probe);
+    fill("region_url", urls.regionGeoIp);
     fill("remote_settings_url", urls.remoteSettings);
     fill("remote_config_url", urls.remoteConfig);
 }
@@ -37,6 +47,7 @@ std::unique_ptr<server::Server> HostBackend(Settings& settings, const std::files
         PointAt(*local, settings);
     }
     FillContentAddresses(settings);
+    FillTimeServer(settings, local ? local->TimePort() : settings.GetInt("backend_port"));
     return local;
 }
 

@@ -12,9 +12,11 @@
 #include "platform/desktop/net/network.hpp"
 #include "platform/desktop/sdl_font.hpp"
 #include "platform/desktop/sdl_pictures.hpp"
+#include "platform/desktop/secret_stores.hpp"
 #include "platform/display.hpp"
 #include "platform/services.hpp"
 #include "platform/standin/hosted_remote_values.hpp"
+#include "platform/standin/local_social_network.hpp"
 #include "platform/standin/recorded_analytics.hpp"
 #include "platform/standin/recorded_notifications.hpp"
 
@@ -76,6 +78,8 @@ struct PlatformServices::Parts {
     Owned<Device> device{MakeDevice(options)};
     Owned<Font> font{OpenFont()};
     Owned<Pictures> pictures{OpenPictures()};
+    Owned<SecretStore> secrets{(options.unattended ? OpenSecretFiles : OpenKeyring)(options.dataFolder)};
+    Owned<LocalSocialNetwork, SocialNetwork> socialNetwork{std::in_place, options.dataFolder, *pictures};
     Owned<RecordedAnalytics, Analytics> analytics{std::in_place, options.dataFolder};
     Owned<RecordedNotifications, Notifications> notifications{std::in_place, options.dataFolder};
     Owned<HostedRemoteSettings, RemoteSettings> remoteSettings{std::in_place};

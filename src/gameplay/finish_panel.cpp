@@ -7,7 +7,7 @@
 #include "gameplay/online_buttons.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "meta/section_background.hpp"
-#include "platform/clock.hpp"
+#include "online/timer_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {
@@ -57,8 +57,8 @@ void LevelManager::InitFinishPanel() {
     // WIRE(competition): leaderboardNotificationController.Init
     Put(*GeneralScorePanel, {0, 0});
     Put(*MontlyScorePanel, {0, -380});
-    // WIRE(online): the month of TimerController.NTPDate; the device's month only while that is unknown
-    ScoreTextMonthName->text = ToUpper(MonthName(Service<Clock>().UtcNow().Month()));
+    const DateTime today = Clocks().NTPDate.IsKnown() ? Clocks().NTPDate : Clocks().GetDateTimeByDevice();
+    ScoreTextMonthName->text = ToUpper(MonthName(today.Month()));
 }
 
 void LevelManager::CloseFinishLevel() {

@@ -49,6 +49,10 @@ constexpr Setting table[] = {
     {"backend_host", text, "", "the game backend; when empty, the game runs its own"},
     {"backend_port", port, "7350", "the port of backend_host"},
     {"server_key", secret, DIZAVA_SERVER_KEY, "the key that the backend expects of its clients"},
+    {"probe_url", text, "", "a page that answers HEAD with 200 while there is internet"},
+    {"region_url", text, "", "the geo-IP service that names the player's leaderboard region"},
+    {"time_host", text, "", "the SNTP server; when empty, the backend's host"},
+    {"time_port", port, "0", "its port; 0 is 123 for a time_host, else the backend's"},
     {"remote_settings_url", text, "", "a JSON object that overrides the tunables"},
     {"remote_config_url", text, "", "a JSON object with the second set of remote values"},
 };

@@ -1,5 +1,7 @@
 #include "meta/sound_manager.hpp"
 #include "meta/splash.hpp"
+#include "online/internet_connection_checker.hpp"
+#include "online/timer_controller.hpp"
 #include "scenes/frames.hpp"
 #include "scenes/scenes.hpp"
 #include "services/firebase_remote_config_controller.hpp"
@@ -13,6 +15,8 @@ namespace {
 void AddLastingControllers(Node& root) {
     root.AddChild("SoundManager").Add<SoundManager>();
     ThreadDispatcher::Init();
+    root.AddChild("TimerController").Add<TimerController>();
+    root.AddChild("InternetConnectionChecker").Add<InternetConnectionChecker>();
     root.AddChild("FirebaseABTestingController").Add<FirebaseABTestingController>();
     if (FindInScene<RemoteConfigController>()) return;
     root.AddChild("RemoteConfigController").Add<RemoteConfigController>(true);

@@ -33,6 +33,7 @@ void BuildMainScene(Node& root) {
 
     // WIRE(ads): builders
 
+    BuildOnlineSession(scene);
     // WIRE(online): builders
 
     // WIRE(competition): builders

@@ -55,6 +55,7 @@ void BuildPopUps(const MainScene& scene);
 
 // WIRE(ads): builders
 
+void BuildOnlineSession(const MainScene& scene);
 // WIRE(online): builders
 
 // WIRE(competition): builders

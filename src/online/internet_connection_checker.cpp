@@ -1,0 +1,53 @@
+#include "online/internet_connection_checker.hpp"
+
+#include "online/nakama_session_manager.hpp"
+#include "online/timer_controller.hpp"
+#include "platform/http.hpp"
+#include "platform/settings.hpp"
+
+namespace dizava {
+
+bool IsBackendReachable() {
+    return HasInternet() && Online().ConnectionSuccess;
+}
+
+void InternetConnectionChecker::Start() {
+    URL = Service<Settings>().Get("probe_url");
+    OnInternetConnectionChanged.Add(*this, &InternetConnectionChecker::HandleChange);
+    Run(Trigger());
+}
+
+Sequence InternetConnectionChecker::Trigger() {
+    while (true) {
+        Run(CheckConnection());
+        co_await RealSeconds(Interval);
+    }
+}
+
+Sequence InternetConnectionChecker::CheckConnection() {
+    bool isConnected = false;
+    try {
+        isConnected = (co_await Service<Http>().Head(URL, TimeOutInSeconds)).status == 200;
+    } catch (const std::exception& error) {
+        LogInfo("hata aliyoruz {}", error.what());
+    }
+    if (std::exchange(InternetConnection, isConnected) != isConnected) OnInternetConnectionChanged();
+}
+
+void InternetConnectionChecker::HandleChange() {
+    LogInfo("Internet statusu degisti {}", InternetConnection);
+    if (InternetConnection) Clocks().OnInternetAvailable();
+    if (!NakamaSessionManager::instance) return;  // the splash is showing
+
+    if (!InternetConnection) {
+        // WIRE(competition): TournamentButtonController.SetButtonAppearance,
+        // TournamentStarController.ShowButton
+    } else if (Online().IsConnected()) {
+        // WIRE(competition): LeaderboardDataController.SubmitScoreAfterConnectAsync,
+        // TournamentController.CheckAndSetTournamentStatus
+    } else {
+        Online().ConnectUser();
+    }
+}
+
+}  // namespace dizava

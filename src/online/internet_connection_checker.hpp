@@ -1,0 +1,33 @@
+#pragma once
+
+#include "base/event.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+/// Probes the internet for the whole run, and starts what a change calls for. Every run starts offline.
+class InternetConnectionChecker final : public PersistentSingleton<InternetConnectionChecker> {
+public:
+    std::string URL;
+    int TimeOutInSeconds = 5;
+    float Interval = 5;
+    bool InternetConnection = false;
+    Event<> OnInternetConnectionChanged;
+
+    void HandleChange();
+    void Start() override;
+
+private:
+    Sequence Trigger();
+    Sequence CheckConnection();
+};
+
+/// What the latest probe found.
+inline bool HasInternet() {
+    return InternetConnectionChecker::instance->InternetConnection;
+}
+
+/// There is internet, and a login has succeeded in this scene.
+bool IsBackendReachable();
+
+}  // namespace dizava

@@ -1,0 +1,48 @@
+#include "support/game/online_test.hpp"
+
+#include "competition/tournament_season_controller.hpp"
+#include "online/nakama_session_manager.hpp"
+
+namespace dizava {
+
+OnlineTest::OnlineTest() {
+    const nakama::ServerAddress address = backend.server->Address();
+    backend.options.timePort = backend.server->TimePort();
+    for (const std::string& setting :
+         {"backend_scheme=" + address.scheme, "backend_host=" + address.host,
+          "backend_port=" + std::to_string(address.port), "server_key=" + address.serverKey,
+          "time_port=" + std::to_string(backend.options.timePort)}) {
+        options.settings.Set(setting);
+    }
+    options.clock = &backend.clock;
+}
+
+void OnlineTest::UseDevice(const std::string& name) {
+    Quit();
+    options.dataFolder = folder.Path() / name;
+    ++options.seed;
+}
+
+Driver& OnlineTest::AwaitLogin() {
+    game->WaitUntil("the login", [] {
+        return NakamaSessionManager::instance &&
+               TournamentSeasonController::instance->playerMetadataIsReady &&
+               !Online().OwnUser().Location.empty();
+    });
+    return *game;
+}
+
+Driver& OnlineTest::LaunchOnline(int completedLevels, int coins) {
+    LaunchAfter(completedLevels, coins);
+    return AwaitLogin();
+}
+
+nakama::User OnlineTest::StoredUser() {
+    return Online().Client().GetAccountAsync(Online().Session).Get().User;
+}
+
+nlohmann::json OnlineTest::RpcAsGame(const std::string& function, const nlohmann::json& payload) {
+    return nlohmann::json::parse(Online().Rpc(function, payload.dump()).Get(), nullptr, false);
+}
+
+}  // namespace dizava
