@@ -19,6 +19,9 @@
 #include "platform/standin/local_social_network.hpp"
 #include "platform/standin/recorded_analytics.hpp"
 #include "platform/standin/recorded_notifications.hpp"
+#include "platform/standin/recorded_review.hpp"
+#include "platform/standin/recorded_share.hpp"
+#include "platform/standin/test_store.hpp"
 
 namespace dizava {
 namespace {
@@ -82,6 +85,9 @@ struct PlatformServices::Parts {
     Owned<LocalSocialNetwork, SocialNetwork> socialNetwork{std::in_place, options.dataFolder, *pictures};
     Owned<RecordedAnalytics, Analytics> analytics{std::in_place, options.dataFolder};
     Owned<RecordedNotifications, Notifications> notifications{std::in_place, options.dataFolder};
+    Owned<TestStore, Store> store{std::in_place};
+    Owned<RecordedReview, Review> review{std::in_place, options.dataFolder};
+    Owned<RecordedShare, Share> share{std::in_place, options.dataFolder};
     Owned<HostedRemoteSettings, RemoteSettings> remoteSettings{std::in_place};
     Owned<HostedRemoteConfig, RemoteConfig> remoteConfig{std::in_place};
 };

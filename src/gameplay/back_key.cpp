@@ -2,6 +2,10 @@
 #include "gameplay/new_tutorial_controller.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "meta/dictionary_controller.hpp"
+#include "meta/passport_controller.hpp"
+#include "meta/rate_controller.hpp"
+#include "meta/settings_controller.hpp"
+#include "meta/shop_controller.hpp"
 
 namespace dizava {
 
@@ -19,11 +23,15 @@ void GameManager::CloseActiveScreen() {
     switch (ActiveScreen()) {
         case Screens::Gameplayscreen: return ReturnFromGameplay();
         case Screens::WelcomeScreen: return OpenExitConfirmPopUp();
-        case Screens::ExitConfirmPopUp:
-            return CloseExitConfirmPopUp();
+        case Screens::ExitConfirmPopUp: return CloseExitConfirmPopUp();
 
-            // WIRE(meta): MainLevelScreen, SubLevelScreen, SettingsPanel, ShopPanel, RatePanel, WatchPanel,
-            // PassportPanel
+        case Screens::MainLevelScreen:
+        case Screens::SubLevelScreen: return BackButtonOnMainMenuPanel();
+        case Screens::SettingsPanel: return SettingsController::instance->CloseSettingsPanel();
+        case Screens::ShopPanel: return ShopController::instance->CloseShopPanel();
+        case Screens::WatchPanel: return ShopController::instance->CloseVideoPanel();
+        case Screens::RatePanel: return RateController::instance->CloseRatePanel();
+        case Screens::PassportPanel: return PassportController::instance->ClosePassPortPanel();
 
         case Screens::DictionaryPanelMain: return dictionary.CloseDictionaryPanel();
         case Screens::DictionaryPanelSub:
@@ -42,7 +50,8 @@ void GameManager::CloseActiveScreen() {
 
 void GameManager::ReturnFromGameplay() {
     if (prescreen == PreviousScreen::WellcomeScreen) OpenWelcomeScreen();
-    // WIRE(meta): SubLevelScreen -> OpenSubLevelPanel
+    if (prescreen == PreviousScreen::SubLevelScreen)
+        OpenSubLevelPanel(LevelManager::instance->level.puzzleLevel);
 }
 
 }  // namespace dizava

@@ -8,6 +8,7 @@
 #include "gameplay/shortcuts.hpp"
 #include "meta/section_background.hpp"
 #include "online/timer_controller.hpp"
+#include "meta/section_gift_animator.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {
@@ -63,6 +64,7 @@ void LevelManager::InitFinishPanel() {
 
 void LevelManager::CloseFinishLevel() {
     StopAnimateScores();
+    SectionGiftAnimator::instance->PutGiftAway();
     background->SetTint(colors::white);
     Collapse(*SettingsButtonOnFinish);
     if (!FinishLevelPanel->IsActive()) return;

@@ -5,6 +5,9 @@
 
 namespace dizava {
 
+class PuzzleButton;
+class ScrollView;
+class SectionBackground;
 class Text;
 
 enum class PreviousScreen { WellcomeScreen = 0, MainLevelScreen = 1, SubLevelScreen = 2 };
@@ -22,6 +25,13 @@ public:
         LevelButtonInMainScreen;
     Ref<Node> SeyyahnameTextInMainScreen, classictext, CrossPromoOnMainScreen;
     Ref<Text> ScoreTextInMainScreen;
+
+    /// The level menu, with the pages "levelpanel/MainLevel" and "levelpanel/SubLevel".
+    Ref<Node> MainMenuPanel, levelGrid;
+    Ref<Text> headerText;
+    Ref<ScrollView> scrollRect;
+    Ref<SectionBackground> GridLayoutBG;
+    Prefab<PuzzleButton> levelButtonTemplate;
 
     Ref<Node> BonusWordInformPanel, ExtraWordInformPanel, SecondLevelInfoPanel,
         ExtraWordsForLeaderboardInfoPanel;
@@ -49,6 +59,12 @@ public:
     /// Points at the leaderboard button, once in the game's life.
     Sequence OfferLeaderboardTutorial();
 
+    /// The city list, and the levels of one section.
+    void OpenMainLevelPanel();
+    void OpenSubLevelPanel(const std::string& puzzleLevelName);
+    void LevelMenuToGamePlay();
+    void BackButtonOnMainMenuPanel();
+
     void OpenExitConfirmPopUp();
     void CloseExitConfirmPopUp();
     void QuitGame();
@@ -75,6 +91,7 @@ private:
     void StartNewPlayer();
     void CloseActiveScreen();
     void ReturnFromGameplay();
+    void ShowMenuPage(Screens page);
     void HideWelcomeElements();
     Sequence ShowWelcome();
     Sequence HideWelcome();
@@ -84,6 +101,7 @@ private:
     void CloseInformPanel(Node& panel);
 
     Screens baseScreen_ = Screens::WelcomeScreen;
+    bool isMainLevelPanelOpened = false;
     std::vector<Ref<SavedScreen>> claims_;
     SavedScreen exitScreen_;
     SequenceHandle welcomeTransition_;

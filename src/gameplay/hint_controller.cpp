@@ -88,7 +88,7 @@ void HintController::OnClick() {
     } else if (CanAfford()) {
         Use();
     } else {
-        // WIRE(meta): ShopController.OpenShopPanel
+        ShopController::instance->OpenShopPanel();
     }
 }
 

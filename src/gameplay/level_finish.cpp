@@ -9,7 +9,9 @@
 #include "meta/coin_flight.hpp"
 #include "meta/dictionary_controller.hpp"
 #include "meta/owed_coins.hpp"
+#include "meta/rate_controller.hpp"
 #include "meta/section_background.hpp"
+#include "meta/section_gift_animator.hpp"
 #include "meta/shop_controller.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
@@ -77,13 +79,11 @@ Sequence LevelManager::OpenFinishLevel() {
     } else {
         co_await Seconds(0.25f);
     }
+    if (ReturnWithSectionCompletionGift) co_await Seconds(0.25f);
+    OpenWayOn();
     if (ReturnWithSectionCompletionGift) {
-        co_await Seconds(0.25f);
-        OpenWayOn();
-        // WIRE(meta): SectionGiftAnimator.AnimateBox instead of the next button
-        RunInLevel(ScaleUpNextButton());
+        SectionGiftAnimator::instance->AnimateBox();
     } else {
-        OpenWayOn();
         RunInLevel(ScaleUpNextButton());
     }
     co_await Seconds(0.35f);
@@ -91,7 +91,7 @@ Sequence LevelManager::OpenFinishLevel() {
     if (progress.currentPuzzleIndex() % 2 == 0 && FirebaseRemoteConfigController::IsCrossPromoEndEnabled()) {
         MoveXTo(*CrossPromoOnFinishScreen, promotionShownX, 0.35f).With(Ease::OutBack);
     }
-    // WIRE(meta): if (progress.isTimeToOpenRatePanel()) RateController.OpenRatePanel
+    if (progress.isTimeToOpenRatePanel()) RateController::instance->OpenRatePanel();
 }
 
 Sequence LevelManager::PresentCity() {
@@ -219,8 +219,9 @@ Sequence LevelManager::SlideInOnlineButtons() {
 }
 
 void LevelManager::OnCityFinishWatch2XButtonClicked() {
-    // WIRE(meta): SectionGiftAnimator.EnableButtons(false); rewardedVideoSource = FinishPuzzle2X;
-    // WatchRevardedVideo
+    SectionGiftAnimator::instance->EnableButtons(false);
+    ShopController::instance->rewardedVideoSource = RewardedVideoSource::FinishPuzzle2X;
+    ShopController::instance->WatchRevardedVideo();
     LogEvent("ce_rewarded_section_end_double");
 }
 

@@ -2,13 +2,16 @@
 #include "gameplay/level_manager.hpp"
 #include "gameplay/level_rules.hpp"
 #include "gameplay/shortcuts.hpp"
+#include "meta/passport_controller.hpp"
+#include "meta/section_gift_animator.hpp"
 #include "platform/preferences.hpp"
 
 namespace dizava {
 
 void LevelManager::OnClickBackButton() {
-    // WIRE(meta): with ReturnWithSectionCompletionGift, block the Back key and collect the gift instead
-    Next();
+    if (!ReturnWithSectionCompletionGift) return Next();
+    ScreenManager().backButtonDisabled = true;
+    SectionGiftAnimator::instance->OnClickCollectButton();
 }
 
 void LevelManager::Next() {
@@ -29,10 +32,9 @@ Sequence LevelManager::GoOn() {
                          static_cast<int>(progress.puzzleList.size()));
     const std::string finishedCity = level.puzzleUpperLevel;
     if (milestone == Milestone::EndOfGame) {
-        // WIRE(meta): await PassportController.AnimateFast(finishedCity)
+        co_await PassportController::instance->AnimateFast(finishedCity);
         co_await Seconds(0.5f);
-        // WIRE(meta): PassportController.OpenGameOverPanel instead of the welcome screen
-        ScreenManager().OpenWelcomeScreen();
+        PassportController::instance->OpenGameOverPanel();
         progress.recentlyStartedPuzzle = -1;
         co_return;
     }
@@ -42,7 +44,7 @@ Sequence LevelManager::GoOn() {
     // WIRE(ads): AdsController.ShowBanner
     if (milestone == Milestone::City) {
         LogInfo("stamped city {}", finishedCity);
-        // WIRE(meta): await PassportController.AnimateFast(finishedCity)
+        co_await PassportController::instance->AnimateFast(finishedCity);
         co_await ShowSectionTitle(0.3f);
     } else if (milestone == Milestone::Section) {
         co_await ShowSectionTitle(0.2f);

@@ -15,6 +15,11 @@ Bezier CurveToCoinCounter(Vec2 start) {
             end - Vec2{0, std::abs(end.y - start.y) / 2}, end};
 }
 
+Vec2 RandomSpotInMiddle() {
+    const Vec2 screen = ScreenSize();
+    return {screen.x * Rng().Range(0.25f, 0.75f), screen.y * Rng().Range(0.25f, 0.75f)};
+}
+
 Node& SpawnCoin(Vec2 position) {
     Node& coin = ShopController::instance->CoinImageWidth->Copy(*LevelManager::instance->canvas);
     coin.SetWorldPosition(position);

@@ -10,6 +10,9 @@ Vec2 CoinCounterPosition();
 /// Sets off to the right and comes up to the counter from below.
 Bezier CurveToCoinCounter(Vec2 start);
 
+/// Somewhere in the middle half of the screen.
+Vec2 RandomSpotInMiddle();
+
 /// A copy of the coin, above everything else.
 Node& SpawnCoin(Vec2 position);
 

@@ -13,6 +13,11 @@ public:
     virtual std::string UniqueIdentifier() const = 0;
     /// A two-letter code such as "tr".
     virtual std::string SystemLanguage() const = 0;
+    virtual std::string Model() const = 0;
+    /// Its name alone, such as "Linux", and its name with its version.
+    virtual std::string PlatformName() const = 0;
+    virtual std::string OperatingSystem() const = 0;
+    virtual std::string ApplicationVersion() const = 0;
     /// Kept across runs.
     virtual std::string DataFolder() const = 0;
     /// May be emptied between runs.

@@ -29,7 +29,14 @@ void BuildMainScene(Node& root) {
     BuildTutorials(scene);
     BuildPopUps(scene);
 
-    // WIRE(meta): builders
+    BuildShop(scene);
+    BuildSectionGift(scene);
+    BuildDailyGift(scene);
+    BuildSettings(scene);
+    BuildRatePanel(scene);
+    BuildStoreStandIns(scene);
+    BuildPassport(scene);
+    BuildLevelMenu(scene);
 
     // WIRE(ads): builders
 

@@ -51,7 +51,14 @@ void BuildWelcomeScreen(const MainScene& scene);
 void BuildTutorials(const MainScene& scene);
 void BuildPopUps(const MainScene& scene);
 
-// WIRE(meta): builders
+void BuildShop(const MainScene& scene);
+void BuildSectionGift(const MainScene& scene);
+void BuildDailyGift(const MainScene& scene);
+void BuildSettings(const MainScene& scene);
+void BuildRatePanel(const MainScene& scene);
+void BuildStoreStandIns(const MainScene& scene);
+void BuildPassport(const MainScene& scene);
+void BuildLevelMenu(const MainScene& scene);
 
 // WIRE(ads): builders
 

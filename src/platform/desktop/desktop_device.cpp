@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_device.hpp"
 
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +25,15 @@ std::string NewIdentifier() {
     return ToHex(bytes);
 }
 
-bool IsWebOrMailLink(std::string_view url) {
-    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+bool MayBeOpened(std::string_view url) {
+    return url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:") ||
+           url.starts_with("market://");
+}
+
+utsname SystemNames() {
+    utsname names{};
+    uname(&names);
+    return names;
 }
 
 }  // namespace
@@ -56,6 +64,22 @@ std::string DesktopDevice::SystemLanguage() const {
     return "tr";
 }
 
+std::string DesktopDevice::Model() const {
+    return SystemNames().machine;
+}
+
+std::string DesktopDevice::PlatformName() const {
+    return SystemNames().sysname;
+}
+
+std::string DesktopDevice::OperatingSystem() const {
+    return PlatformName() + " " + SystemNames().release;
+}
+
+std::string DesktopDevice::ApplicationVersion() const {
+    return DIZAVA_VERSION;
+}
+
 std::string DesktopDevice::CacheFolder() const {
     const std::filesystem::path folder = dataFolder_ / "cache";
     std::error_code ignored;
@@ -64,7 +88,7 @@ std::string DesktopDevice::CacheFolder() const {
 }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-    if (!IsWebOrMailLink(url)) return LogWarning("Not a web or mail link, so not opened: {}", url);
+    if (!MayBeOpened(url)) return LogWarning("Not a web, mail or store link, so not opened: {}", url);
     std::string opener = "xdg-open", link = url;
     char* const arguments[] = {opener.data(), link.data(), nullptr};
     pid_t child = 0;

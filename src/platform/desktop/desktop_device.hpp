@@ -13,9 +13,13 @@ public:
     /// Random, made on first use and kept in the data folder.
     std::string UniqueIdentifier() const override;
     std::string SystemLanguage() const override;
+    std::string Model() const override;
+    std::string PlatformName() const override;
+    std::string OperatingSystem() const override;
+    std::string ApplicationVersion() const override;
     std::string DataFolder() const override { return dataFolder_.string(); }
     std::string CacheFolder() const override;
-    /// Hands a web or mail link to the desktop's opener; any other is logged and ignored.
+    /// Hands a web, mail or store link to the desktop's opener; any other is logged and ignored.
     void OpenUrl(const std::string& url) override;
 
 private:

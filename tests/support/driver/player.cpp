@@ -22,6 +22,12 @@ constexpr const char* waysOn[] = {
     "GeneralPopUpPanel/OKButton",
     "GeneralPopUpPanel/NoButton",
     "ClosePickUpHintButton",
+    "RatePanel/CloseButton",
+    "DailyGiftPanel/Gift2",
+    "DailyGiftPanel/CollectButton",
+    "SectionGiftBox/Collect",
+    "SectionGiftBox/CollectPlain",
+    "gameoverpanel/okbutton",
 
     "nextButton",
     "PlayButtonInMainScreen",

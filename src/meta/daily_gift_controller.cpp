@@ -1,0 +1,140 @@
+#include "meta/daily_gift_controller.hpp"
+
+#include "engine/button.hpp"
+#include "engine/particles.hpp"
+#include "engine/text.hpp"
+#include "gameplay/shortcuts.hpp"
+#include "meta/dialog_motion.hpp"
+#include "meta/gift_motion.hpp"
+#include "meta/shop_controller.hpp"
+#include "platform/preferences.hpp"
+
+namespace dizava {
+namespace {
+
+constexpr const char* lastDayKey = "DR_LastDOY";
+constexpr const char* streakKey = "DR_LastRewardDay";
+
+bool IsVideoReady() {
+    return false;  // WIRE(ads): AdsController.instance && MyAdManager.IsRewardedAdReady
+}
+
+void PopIn(Button& button, float delay) {
+    button.node.SetActive(true);
+    button.SetEnabled(true);
+    ScaleTo(button.node, 1, 0.3f).With(Ease::OutBack).Delay(delay);
+}
+
+}  // namespace
+
+int NextStreak(int streak, int lastDay, int today) {
+    const bool dayAfter = today - lastDay == 1 || (today == 1 && lastDay >= 365);
+    return dayAfter ? streak + 1 : 1;
+}
+
+Sequence DailyGiftController::CheckDailyGift() {
+    co_await NextFrame();
+    const DateTime currentDate;  // WIRE(online): co_await Until TimerController.NTPDate is known, and take it
+    if (!currentDate.IsKnown()) co_return;
+    const int today = currentDate.DayOfYear();
+    const int lastDay = Prefs().GetInt(lastDayKey);
+    const int streak = Prefs().GetInt(streakKey);
+    if (const int day = std::abs(streak - today); streak != 0 && day >= 7) {
+        Service<Analytics>().LogEvent("ce_returned_within_7_days", {{"day", day}});
+    }
+    if (lastDay == 0 || lastDay == today) {
+        Prefs().SetInt(lastDayKey, today);
+        co_return;
+    }
+
+    co_await Until([] { return IsVideoReady() && ScreenManager().ActiveScreen() == Screens::WelcomeScreen; });
+    Prefs().SetInt(lastDayKey, today);
+    Prefs().SetInt(streakKey, NextStreak(streak, lastDay, today));
+    CollectButton->node.SetScale(0);
+    DoubleCollectButton->node.SetScale(0);
+    CongText->color.a = 0;
+    animateButtons();
+    OpenDailyGiftPanel();
+}
+
+void DailyGiftController::animateButtons() {
+    for (const Ref<Button>& gift : Buttons) ScaleTo(gift->node, 0.55f, 0.5f).With(Ease::InCubic).PingPong();
+}
+
+void DailyGiftController::OpenDailyGiftPanel() {
+    Sounds().PlaySoundFx("pop");
+    ScreenManager().backButtonDisabled = true;
+    OpenDialog(*DailyGiftPanel);
+}
+
+void DailyGiftController::CloseDailyGiftPanel() {
+    ScreenManager().backButtonDisabled = false;
+    CloseDialog(*DailyGiftPanel);
+}
+
+void DailyGiftController::SelectDailyGift(int index) {
+    for (const Ref<Button>& gift : Buttons) {
+        gift->SetEnabled(false);
+        CancelTweens(gift->node);
+    }
+    Run(OpenBox(index));
+}
+
+Sequence DailyGiftController::BringBoxForward(int index) {
+    selectedButton = Buttons.at(index)->node;
+    for (const Ref<Button>& gift : Buttons) {
+        co_await NextFrame();
+        if (gift != Buttons[index]) gift->node.SetScale(0);
+    }
+    co_await NextFrame();
+    Sounds().PlaySoundFx("dailygiftboxbring");
+    MoveTo(*selectedButton, {}, 0.5f);
+    FadeTo(*picktext, 0, 0.7f);
+    co_await ScaleTo(*selectedButton, 0.8f, 0.5f).With(Ease::InCubic);
+}
+
+Sequence DailyGiftController::OpenBox(int index) {
+    co_await BringBoxForward(index);
+    co_await SwingLidOpen(selectedButton->Require("kapak"), 0.5f);
+
+    const float startY = CoinImagBig->anchoredPosition.y;
+    CoinImagBig->Parent()->Require("UIParticle").Get<Particles>()->Play();
+    CoinImagBig->SetActive(true);
+    Sounds().PlaySoundFx("dailygiftboxopen");
+    TurnRays(CoinImagBig->Require("isik"));
+    co_await MoveYTo(*CoinImagBig, startY + 100, 0.5f).With(Ease::OutQuart);
+
+    FadeTo(*selectedButton, 0, 0.7f);
+    credittoadd = 5 * Rng().Range(4, 11);
+    FadeTo(*CongText, 1, 1.7f);
+    Sounds().PlaySoundFx("dailygiftcoinoutbox", 0.25f);
+    co_await SettleBigCoin(*CoinImagBig, startY + 100 - 140, 3);
+    OfferCollecting();
+}
+
+void DailyGiftController::OfferCollecting() {
+    coincountText->text = CollectLabel(credittoadd);
+    DoublecoincountText->text = CollectLabel(2 * credittoadd);
+    const bool doubled = IsVideoReady();
+    Service<Analytics>().LogEngineEvent("DailyGift",
+                                        {{doubled ? "DoubleOfferLoaded" : "DoubleOfferNotLoaded", 1}});
+    if (doubled) PopIn(*DoubleCollectButton, 0);
+    PopIn(*CollectButton, doubled ? 1 : 0);
+}
+
+void DailyGiftController::Collect() {
+    CollectButton->SetEnabled(false);
+    Sounds().PlayButtonClick();
+    CloseDailyGiftPanel();
+    ShopController::instance->AnimateCoin(credittoadd);
+}
+
+void DailyGiftController::OnDailyGiftWatch2XButtonClicked() {
+    DoubleCollectButton->SetEnabled(false);
+    ShopController::instance->rewardedVideoSource = RewardedVideoSource::DailyGift2X;
+    ShopController::instance->WatchRevardedVideo();
+    CloseDailyGiftPanel();
+    LogEvent("ce_rewarded_daily_double");
+}
+
+}  // namespace dizava

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+
+#include "base/date_time.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Button;
+class Text;
+
+/// The streak of gift days after a gift on day `today` of the year.
+int NextStreak(int streak, int lastDay, int today);
+
+/// One gift for each day of the network's calendar: three boxes to pick from.
+class DailyGiftController final : public SingletonBehaviour<DailyGiftController> {
+public:
+    /// Today's gift, drawn when the box opens.
+    int credittoadd = 0;
+
+    Ref<Node> DailyGiftPanel, CoinImagBig;
+    std::array<Ref<Button>, 3> Buttons;
+    Ref<Button> CollectButton, DoubleCollectButton;
+    Ref<Text> picktext, CongText, coincountText, DoublecoincountText;
+
+    void SelectDailyGift(int index);
+    void Collect();
+    void OnDailyGiftWatch2XButtonClicked();
+
+    void Start() override { Run(CheckDailyGift()); }
+
+private:
+    Sequence CheckDailyGift();
+    void animateButtons();
+    void OpenDailyGiftPanel();
+    void CloseDailyGiftPanel();
+    Sequence BringBoxForward(int index);
+    Sequence OpenBox(int index);
+    void OfferCollecting();
+
+    Ref<Node> selectedButton;
+};
+
+}  // namespace dizava

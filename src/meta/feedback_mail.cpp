@@ -1,0 +1,24 @@
+#include "meta/feedback_mail.hpp"
+
+#include <fmt/core.h>
+
+#include "base/encoding.hpp"
+#include "base/text.hpp"
+#include "platform/device.hpp"
+#include "platform/services.hpp"
+#include "platform/settings.hpp"
+
+namespace dizava {
+
+void OpenFeedbackMail(std::vector<std::string> diagnostics) {
+    Device& device = Service<Device>();
+    diagnostics.insert(diagnostics.begin(), {"Model: " + device.Model(), "OS: " + device.OperatingSystem()});
+    const std::string body = fmt::format(
+        "Lütfen mesajınızı buraya yazın\n\n\n\n________\n\nLütfen bu bölümü değiştirmeyin!\n\n{}\n\n________",
+        Join(diagnostics, "\n\n"));
+    device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Service<Settings>().Get("support_address"),
+                               UrlEscape("Zidada Tarvisa Dizava Oyunu için GÖRÜŞ ve ÖNERİLER"),
+                               UrlEscape(body)));
+}
+
+}  // namespace dizava

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Button;
+
+/// The gift box that ends a section, and the grants that other screens fly to the coin counter.
+class SectionGiftAnimator final : public SingletonBehaviour<SectionGiftAnimator> {
+public:
+    /// Inactive templates.
+    Ref<Node> CoinImageWidthPS, RandomHintTemplate, SectionGiftBox;
+
+    void AnimateBox();
+    void EnableButtons(bool enabled);
+    void OnClickCollectButton();
+    /// Pays the gift and leads on to the next level. Each box pays once; later calls do nothing.
+    void AnimateCollectedCoins(int coinCount);
+    /// For when the finish panel goes: removes the box, paying the plain gift if it was not collected.
+    void PutGiftAway();
+
+    // coin_grants.cpp. Each stores what it grants in its first step. `button` is where the icon starts.
+    void AnimateCoinsGeneral(int coinCount, bool CollectedCoinSavedFirst = true);
+    Sequence AnimateCoinsGeneral_CR(int coinCount, bool CollectedCoinSavedFirst = true);
+    Sequence AnimateCoinsAfterHelp_CR(Ref<Node> button, bool hideShopbutton);
+    Sequence AnimateGainedRandomBooster_CR(Ref<Node> button);
+
+private:
+    Sequence PresentBox();
+    void CopyBox();
+    Sequence OpenBox();
+    void ShowCollectButtons();
+    Sequence FlyCollectedCoins(int coinCount, double before);
+
+    /// Draws the coin button above every panel for `seconds`; lifts may overlap.
+    void LiftCoinButton(float seconds, bool hideAfterwards);
+    void LowerCoinButton();
+
+    Ref<Node> box, CoinImagBig;
+    Ref<Button> CollectButton, CollectDouble, CollectPlain;
+    bool giftPending_ = false;
+    SequenceHandle presenting_, collecting_;
+
+    struct CoinButtonHome {
+        Ref<Node> parent;
+        Placement placement;
+        int siblingIndex = 0;
+        bool active = true;
+    };
+    CoinButtonHome home_;
+    int lifts_ = 0;
+};
+
+}  // namespace dizava
