@@ -32,6 +32,7 @@ void FillContentAddresses(Settings& settings) {
     };
     fill("probe_url", urls.probe);
     fill("region_url", urls.regionGeoIp);
+    fill("section_pictures_url", urls.pictures);
     fill("remote_settings_url", urls.remoteSettings);
     fill("remote_config_url", urls.remoteConfig);
 }

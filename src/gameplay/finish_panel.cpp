@@ -7,8 +7,8 @@
 #include "gameplay/online_buttons.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "meta/section_background.hpp"
-#include "online/timer_controller.hpp"
 #include "meta/section_gift_animator.hpp"
+#include "online/timer_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {

@@ -7,6 +7,7 @@
 #include "meta/dialog_motion.hpp"
 #include "meta/gift_motion.hpp"
 #include "meta/shop_controller.hpp"
+#include "online/timer_controller.hpp"
 #include "platform/preferences.hpp"
 
 namespace dizava {
@@ -34,9 +35,8 @@ int NextStreak(int streak, int lastDay, int today) {
 
 Sequence DailyGiftController::CheckDailyGift() {
     co_await NextFrame();
-    const DateTime currentDate;  // WIRE(online): co_await Until TimerController.NTPDate is known, and take it
-    if (!currentDate.IsKnown()) co_return;
-    const int today = currentDate.DayOfYear();
+    co_await Until([] { return Clocks().NTPDate.IsKnown(); });
+    const int today = Clocks().NTPDate.DayOfYear();
     const int lastDay = Prefs().GetInt(lastDayKey);
     const int streak = Prefs().GetInt(streakKey);
     if (const int day = std::abs(streak - today); streak != 0 && day >= 7) {

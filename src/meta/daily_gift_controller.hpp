@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/date_time.hpp"
 #include "progress/singletons.hpp"
 
 namespace dizava {

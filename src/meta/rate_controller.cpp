@@ -4,6 +4,7 @@
 #include "gameplay/shortcuts.hpp"
 #include "meta/dialog_motion.hpp"
 #include "meta/feedback_mail.hpp"
+#include "online/nakama_session_manager.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/review.hpp"
@@ -80,8 +81,8 @@ Sequence RateController::LaunchReview(std::string ticket) {
 }
 
 void RateController::SendMail() {
-    const std::string userId;  // WIRE(online): the user id of NakamaSessionManager.Account, when there is one
-    const std::string adId;    // WIRE(ads): the attribution service's device identifier
+    const std::string userId = Online().Account ? Online().Account->User.Id : "";
+    const std::string adId;  // WIRE(ads): the attribution service's device identifier
     OpenFeedbackMail({"Leaderboard ID: " + userId, "Ad ID: " + adId});
 }
 

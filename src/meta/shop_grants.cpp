@@ -7,6 +7,7 @@
 #include "meta/owed_coins.hpp"
 #include "meta/shop_controller.hpp"
 #include "meta/shop_goods.hpp"
+#include "online/timer_controller.hpp"
 #include "platform/preferences.hpp"
 #include "platform/store.hpp"
 
@@ -127,9 +128,8 @@ Sequence ShopController::NewAnimationForShop(int coincount, std::vector<Sprite> 
 }
 
 Sequence ShopController::SetPurchasedTime(int BundleNo) {
-    const DateTime today;  // WIRE(online): co_await Until TimerController.NTPDate is known, and take it
-    Prefs().SetInt(BundleContents(BundleNo).dateKey, today.DayOfYear());
-    co_return;
+    co_await Until([] { return Clocks().NTPDate.IsKnown(); });
+    Prefs().SetInt(BundleContents(BundleNo).dateKey, Clocks().NTPDate.DayOfYear());
 }
 
 }  // namespace dizava

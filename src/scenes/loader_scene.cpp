@@ -1,3 +1,4 @@
+#include "meta/remote_image_downloader.hpp"
 #include "meta/sound_manager.hpp"
 #include "meta/splash.hpp"
 #include "online/internet_connection_checker.hpp"
@@ -14,6 +15,7 @@ namespace {
 /// The remote values are asked for during the splash, so that a new player's first coins can follow them.
 void AddLastingControllers(Node& root) {
     root.AddChild("SoundManager").Add<SoundManager>();
+    root.AddChild("RemoteImageDownloader").Add<RemoteImageDownloader>();
     ThreadDispatcher::Init();
     root.AddChild("TimerController").Add<TimerController>();
     root.AddChild("InternetConnectionChecker").Add<InternetConnectionChecker>();
