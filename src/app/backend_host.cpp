@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "base/log.hpp"
 #include "local/server.hpp"
 #include "platform/settings.hpp"
 
@@ -24,6 +25,22 @@ void FillTimeServer(Settings& settings, int backendTimePort) {
         settings.Set(fmt::format("time_port={}", usesBackend ? backendTimePort : ntpPort));
 }
 
+/// A damaged server must not keep anybody from playing; the game is then simply offline.
+std::unique_ptr<server::Server> StartLocalServer(Settings& settings, const std::filesystem::path& folder,
+                                                 const Clock& clock) {
+    try {
+        auto local = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = folder}, clock);
+        PointAt(*local, settings);
+        return local;
+    } catch (const std::exception& error) {
+        LogError("Playing offline, since the local server in {} cannot start: {}", folder.string(),
+                 error.what());
+        settings.Set("backend_host=127.0.0.1");
+        settings.Set("backend_port=0");
+        return nullptr;
+    }
+}
+
 void FillContentAddresses(Settings& settings) {
     const server::ContentUrls urls(fmt::format("{}://{}:{}", settings.Get("backend_scheme"),
                                                settings.Get("backend_host"), settings.Get("backend_port")));
@@ -42,11 +59,8 @@ void FillContentAddresses(Settings& settings) {
 std::unique_ptr<server::Server> HostBackend(Settings& settings, const std::filesystem::path& dataFolder,
                                             const Clock& clock) {
     std::unique_ptr<server::Server> local;
-    if (settings.Get("backend_host").empty()) {
-        local = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = dataFolder / "server"},
-                                                 clock);
-        PointAt(*local, settings);
-    }
+    if (settings.Get("backend_host").empty())
+        local = StartLocalServer(settings, dataFolder / "server", clock);
     FillContentAddresses(settings);
     FillTimeServer(settings, local ? local->TimePort() : settings.GetInt("backend_port"));
     return local;

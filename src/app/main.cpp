@@ -1,39 +1,7 @@
-#include <chrono>
-#include <thread>
-
-#include "app/command_line.hpp"
-#include "app/game.hpp"
-#include "platform/desktop/sdl_audio.hpp"
-#include "platform/desktop/sdl_display.hpp"
-#include "platform/desktop/system_clock.hpp"
-
-namespace dizava {
-namespace {
-
-/// After a stall, animations go on from where they were instead of jumping to their end.
-constexpr double longestFrame = 0.1;
-constexpr double pausedFrame = 0.1;
-
-int Play(const CommandLine& line) {
-    SystemClock clock;
-    const auto display = OpenWindow(line.windowSize, "Zidada Tarvisa Dizava");
-    const auto audio = OpenAudio();
-    Game game(line.options, {*display, clock, *audio});
-    Engine& engine = game.GetEngine();
-
-    for (double previous = clock.SecondsSinceStart(); !engine.QuitRequested();) {
-        const double now = clock.SecondsSinceStart();
-        game.Step(std::min(now - std::exchange(previous, now), longestFrame));
-        if (!engine.IsPaused()) display->Present(engine.Draw());
-        const double next = now + (engine.IsPaused() ? pausedFrame : frameSeconds);
-        std::this_thread::sleep_for(std::chrono::duration<double>(next - clock.SecondsSinceStart()));
-    }
-    return 0;
-}
-
-}  // namespace
-}  // namespace dizava
+#include "app/window_loop.hpp"
 
 int main(int argc, char** argv) {
-    return dizava::RunProgram(argc, argv, {"Zidada Tarvisa Dizava, a crossword word game."}, dizava::Play);
+    using namespace dizava;
+    return RunProgram(argc, argv, {"Zidada Tarvisa Dizava, a crossword word game."},
+                      [](const CommandLine& line) { return PlayInWindow(line); });
 }

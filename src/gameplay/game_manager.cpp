@@ -8,6 +8,7 @@
 #include "gameplay/tutorial_controller.hpp"
 #include "meta/dialog_motion.hpp"
 #include "meta/general_pop_up.hpp"
+#include "meta/owed_coins.hpp"
 #include "meta/shop_controller.hpp"
 
 namespace dizava {
@@ -32,6 +33,7 @@ void GameManager::SetBaseScreen(Screens screen) {
 }
 
 void GameManager::Start() {
+    OwedCoins::PayArrears();
     CrossPromoOnMainScreen->anchoredPosition.x = promotionHiddenX;
     Sounds().PlayGameMenuBG();
     if (Progress().highestPuzzleIndex() == 0) return StartNewPlayer();

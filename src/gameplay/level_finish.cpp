@@ -13,6 +13,7 @@
 #include "meta/section_background.hpp"
 #include "meta/section_gift_animator.hpp"
 #include "meta/shop_controller.hpp"
+#include "platform/preferences.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
@@ -38,6 +39,8 @@ std::string SectionShare(int position) {
 void LevelManager::GameOver() {
     if (!IsPlaying()) return;
     if (extraWordsOpen_) HideExtraWordsPanel();
+    // A crash must not find the level's words cleared and the level not yet counted.
+    const PreferenceBatch levelEnd;
     phase_ = Phase::Finishing;
     co.Stop();
     GameDataController& progress = Progress();

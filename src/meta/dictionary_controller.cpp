@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "base/files.hpp"
+#include "base/in_flight.hpp"
 #include "base/text.hpp"
 #include "engine/button.hpp"
 #include "engine/scroll_view.hpp"
@@ -25,7 +26,8 @@ void DictionaryController::Start() {
 }
 
 Sequence DictionaryController::LoadDictionary() {
-    loading_ = std::async(std::launch::async, [] {
+    loading_ = std::async(std::launch::async, [waitedFor = std::make_unique<InFlight>()]() mutable {
+        const auto untilLoaded = std::move(waitedFor);
         return WordDictionary::Load(AssetsFolder() / dictionaryResource,
                                     [](std::string_view key) { LogInfo("{} zidadasi zaten var!!", key); });
     });

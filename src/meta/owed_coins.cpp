@@ -1,14 +1,38 @@
 #include "meta/owed_coins.hpp"
 
 #include "gameplay/shortcuts.hpp"
+#include "platform/preferences.hpp"
+#include "progress/envelope.hpp"
 
 namespace dizava {
+namespace {
+
+/// The sum of what is owed, kept in the same envelope as the balance.
+constexpr CounterKeys owedInAll{"OwedCoins", ""};
+
+void Transfer(int coins) {
+    const PreferenceBatch together;
+    StoreCounter(owedInAll, LoadCounter(owedInAll, 0) - coins);
+    Progress().setCredit(Progress().credit() + coins);
+}
+
+}  // namespace
+
+void OwedCoins::PayArrears() {
+    if (const int arrears = LoadCounter(owedInAll, 0); arrears > 0) Transfer(arrears);
+}
+
+void OwedCoins::Owe(int coins) {
+    if (coins <= 0) return;
+    owed_ += coins;
+    PlayerPrefsExtensions::SetToPlayerPrefs(LoadCounter(owedInAll, 0) + coins, owedInAll.key);
+}
 
 void OwedCoins::Pay(int coins) {
     coins = std::min(coins, owed_);
     if (coins <= 0) return;
     owed_ -= coins;
-    Progress().setCredit(Progress().credit() + coins);
+    Transfer(coins);
 }
 
 }  // namespace dizava

@@ -8,7 +8,10 @@ namespace dizava {
 /// when the game pauses, quits or reloads.
 class OwedCoins final : public Component {
 public:
-    void Owe(int coins) { owed_ += coins; }
+    /// Pays what a run that was killed still owed.
+    static void PayArrears();
+
+    void Owe(int coins);
     /// Stores them, unless that has happened already. The counter is not redrawn.
     void Pay(int coins);
     void PayAll() { Pay(owed_); }

@@ -24,10 +24,25 @@ public:
 
     /// Stores everything now. Without it, values reach storage within a second.
     virtual void Flush() = 0;
+
+private:
+    friend class PreferenceBatch;
+    /// Nothing is written while a batch is open; a flush asked for meanwhile happens when the last one ends.
+    virtual void BeginBatch() = 0;
+    virtual void EndBatch() = 0;
 };
 
 inline Preferences& Prefs() {
     return Service<Preferences>();
 }
+
+/// What is set while this lives reaches storage together or not at all.
+class PreferenceBatch {
+public:
+    PreferenceBatch() { Prefs().BeginBatch(); }
+    ~PreferenceBatch() { Prefs().EndBatch(); }
+    PreferenceBatch(const PreferenceBatch&) = delete;
+    PreferenceBatch& operator=(const PreferenceBatch&) = delete;
+};
 
 }  // namespace dizava

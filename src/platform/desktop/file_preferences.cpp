@@ -54,9 +54,25 @@ public:
         }
     }
 
+    void BeginBatch() {
+        const std::lock_guard lock(valuesMutex_);
+        ++openBatches_;
+    }
+
+    void EndBatch() {
+        std::unique_lock lock(valuesMutex_);
+        if (--openBatches_ > 0 || !std::exchange(flushDeferred_, false)) return;
+        lock.unlock();
+        Flush();
+    }
+
 private:
     std::optional<std::string> TakeUnsaved() {
         const std::lock_guard lock(valuesMutex_);
+        if (openBatches_ > 0) {
+            flushDeferred_ = true;
+            return std::nullopt;
+        }
         if (!std::exchange(unsaved_, false)) return std::nullopt;
         return values_.dump(1, ' ', false, json::error_handler_t::replace) + '\n';
     }
@@ -77,6 +93,8 @@ private:
     std::mutex valuesMutex_;
     json values_;
     bool unsaved_ = false;
+    int openBatches_ = 0;
+    bool flushDeferred_ = false;
     std::condition_variable_any changed_;
 
     std::jthread writer_{[this](const std::stop_token& stop) {
@@ -123,6 +141,14 @@ void FilePreferences::SetString(std::string_view key, std::string_view value) {
 
 void FilePreferences::DeleteKey(std::string_view key) {
     store_->Set(key, nullptr);
+}
+
+void FilePreferences::BeginBatch() {
+    store_->BeginBatch();
+}
+
+void FilePreferences::EndBatch() {
+    store_->EndBatch();
 }
 
 void FilePreferences::Flush() {

@@ -28,6 +28,9 @@ public:
     void Flush() override;
 
 private:
+    void BeginBatch() override;
+    void EndBatch() override;
+
     class Store;
     std::unique_ptr<Store> store_;
 };

@@ -30,7 +30,8 @@ Driver::Driver(const DriverOptions& options)
 void Driver::Frame() {
     InFlight::WaitForAll(patience);
     clock_.Advance(frameSeconds);
-    game_.Step(frameSeconds);
+    const auto step = [this] { game_.Step(frameSeconds); };
+    aroundFrame ? aroundFrame(step) : step();
 }
 
 void Driver::Wait(double seconds) {

@@ -62,6 +62,8 @@ public:
 
     Engine& GetEngine() { return game_.GetEngine(); }
     VirtualClock& GetClock() { return clock_; }
+    /// When set, is handed each frame's step to run, as for timing it.
+    std::function<void(const std::function<void()>& step)> aroundFrame;
     SilentAudio audio;
     /// For whoever plays; the game has its own.
     Random random;

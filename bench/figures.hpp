@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace dizava::bench {
+
+/// Prints a figure beside its goal, which is an upper limit.
+void Report(const std::string& what, double value, double goal, const std::string& unit,
+            const std::string& detail = "");
+
+/// On a clock that all processes share.
+double NowSeconds();
+double ProcessorSeconds();
+double ResidentMegabytes();
+/// `share` 0.5 is the median, 1 the maximum.
+double Percentile(std::vector<double> values, double share);
+
+/// Start-up, memory and processor time of the real window against a bare one, each in a process of its own.
+void MeasureWindows();
+/// What those processes run; `kind` is "bare", "new" or "still".
+int RunWindowProbe(const std::string& kind, const std::string& dataFolder);
+
+void MeasureFrames();
+void MeasureMemoryGrowth();
+void MeasureLeaderboardPages();
+void MeasureCleanBuild();
+
+}  // namespace dizava::bench

@@ -1,0 +1,106 @@
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "base/files.hpp"
+#include "gameplay/shortcuts.hpp"
+#include "support/game/game_test.hpp"
+
+namespace dizava {
+namespace {
+
+/// The score of a player who has completed `count` levels without an extra word.
+int LettersInLevels(int count) {
+    const auto& levels = Progress().puzzleList;
+    return std::accumulate(levels.begin(), levels.begin() + count, 0,
+                           [](int sum, const Puzzle& level) { return sum + level.score(); });
+}
+
+using WholeGame = GameTest;
+
+TEST_F(WholeGame, CanBePlayedToItsEnd) {
+    Launch();
+    Play().Play(648);
+    EXPECT_EQ(Progress().highestPuzzleIndex(), 648);
+    EXPECT_EQ(Progress().currentPuzzleIndex(), 0);
+    EXPECT_EQ(Progress().score(), LettersInLevels(648));
+    EXPECT_EQ(log.Count("There is no picture"), 0);
+}
+
+/// A dizava-drive that plays on and on, printing its state now and then.
+class PlayingProcess {
+public:
+    PlayingProcess(const std::filesystem::path& dataFolder, const std::filesystem::path& script) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, STDIN_FILENO, script.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&files, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::string program = AssetsFolder().parent_path() / "bin/dizava-drive",
+                    option = "--data-dir=" + dataFolder.string();
+        char* arguments[] = {program.data(), option.data(), nullptr};
+        const int failure = posix_spawn(&process_, program.c_str(), &files, nullptr, arguments, environ);
+        posix_spawn_file_actions_destroy(&files);
+        close(ends[1]);
+        output_ = fdopen(ends[0], "r");
+        if (failure) throw std::runtime_error("cannot start " + program);
+    }
+
+    ~PlayingProcess() {
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+        fclose(output_);
+    }
+
+    nlohmann::json NextState() {
+        std::string line;
+        for (int c; (c = fgetc(output_)) != EOF && c != '\n';) line += static_cast<char>(c);
+        return nlohmann::json::parse(line);
+    }
+
+private:
+    pid_t process_ = 0;
+    FILE* output_ = nullptr;
+};
+
+TEST_F(WholeGame, KilledAtAnyMomentItKeepsItsLevelsAndTheirScore) {
+    const char* wanted = std::getenv("DIZAVA_TEST_KILLS");
+    const TempFolder scripts;
+    std::string script;
+    for (int i = 0; i < 100; ++i) script += "play 1\nstate\n";
+    WriteFileAtomically(scripts / "play", script);
+
+    Random random(5);
+    for (int kill = 0; kill < (wanted ? std::stoi(wanted) : 8); ++kill) {
+        int completed = 0;
+        {
+            PlayingProcess playing(folder.Path(), scripts / "play");
+            completed = playing.NextState()["highestPuzzleIndex"];
+            // Busy for a varying while, so that the kill falls anywhere in the next levels.
+            for (int spins = random.Range(0, 40'000); spins > 0; --spins) getppid();
+        }
+        Launch();
+        ASSERT_GE(Progress().highestPuzzleIndex(), completed);
+        ASSERT_EQ(Progress().score(), LettersInLevels(Progress().highestPuzzleIndex()));
+        Play().ReachLevel();
+        Quit();
+    }
+}
+
+TEST_F(WholeGame, ADamagedLocalServerOnlyTakesTheGameOffline) {
+    std::filesystem::create_directories(folder / "server");
+    WriteFileAtomically(folder / "server/backend.sqlite", std::string(4096, 'x'));
+    Launch();
+    Play().Play(3);
+    EXPECT_EQ(log.Count("Playing offline"), 1);
+}
+
+}  // namespace
+}  // namespace dizava
