@@ -1,5 +1,6 @@
 #include "platform/desktop/picture_textures.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/log.hpp"
@@ -8,6 +9,7 @@ namespace dizava::sdl {
 namespace {
 
 constexpr float smallArea = 400 * 400;
+constexpr int mostUnusedPixels = 3'000'000;
 constexpr uint64_t sourceMilliseconds = 1000, unusedMilliseconds = 10'000;
 
 bool IsQuickToDecode(const Picture& picture) {
@@ -55,11 +57,13 @@ bool PictureTextures::IsDecoding(const DrawItem& item) const {
 }
 
 void PictureTextures::Load(Entry& entry, const DrawItem& item, int level, Loading loading) {
-    if (loading == Loading::Wait || IsQuickToDecode(*item.picture)) {
+    if (IsQuickToDecode(*item.picture)) {
         if (!entry.source) entry.source = DecodeBitmap(*item.picture);
         entry.sourceTime = frameTime_;
         return Upload(entry, level, Prepared(*entry.source, level, item.mask));
     }
+    if (loading == Loading::Wait)
+        return Upload(entry, level, Prepared(DecodeBitmap(*item.picture), level, item.mask));
     if (entry.decoding) return;
     const Promise<std::shared_ptr<Bitmap>> promise;
     entry.decoding = {level, promise.GetReply()};
@@ -73,7 +77,7 @@ void PictureTextures::Load(Entry& entry, const DrawItem& item, int level, Loadin
 void PictureTextures::Upload(Entry& entry, int level, const Bitmap& bitmap) {
     auto texture = MakeTexture(renderer_, bitmap.width, bitmap.height);
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-    entry.levels[level] = {std::move(texture), bitmap.IsOpaque(), frameTime_};
+    entry.levels[level] = {std::move(texture), bitmap.IsOpaque(), frameTime_, bitmap.width * bitmap.height};
 }
 
 bool PictureTextures::Receive(Entry& entry) {
@@ -92,6 +96,24 @@ void PictureTextures::DropUnused(Entry& entry, uint64_t now) const {
     });
 }
 
+void PictureTextures::LimitUnused() {
+    std::vector<std::pair<uint64_t, int>> unused;
+    for (const auto& [key, entry] : entries_) {
+        for (const auto& [number, level] : entry.levels) {
+            if (level.lastUse != frameTime_) unused.emplace_back(level.lastUse, level.pixels);
+        }
+    }
+    std::ranges::sort(unused, std::greater());
+    int kept = 0;
+    const auto firstDropped = std::ranges::find_if(
+        unused, [&](const auto& one) { return (kept += one.second) > mostUnusedPixels; });
+    if (firstDropped == unused.end()) return;
+    for (auto& [key, entry] : entries_) {
+        std::erase_if(entry.levels,
+                      [&](const auto& level) { return level.second.lastUse <= firstDropped->first; });
+    }
+}
+
 bool PictureTextures::Update() {
     const uint64_t now = SDL_GetTicks64();
     std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
@@ -100,6 +122,7 @@ bool PictureTextures::Update() {
         arrived |= Receive(entry);
         DropUnused(entry, now);
     }
+    LimitUnused();
     return arrived;
 }
 

@@ -32,6 +32,7 @@ private:
         Owned<SDL_Texture> texture;
         bool opaque = false;
         uint64_t lastUse = 0;
+        int pixels = 0;
     };
     struct Decoding {
         int level;
@@ -52,6 +53,8 @@ private:
     void Upload(Entry& entry, int level, const Bitmap& bitmap);
     bool Receive(Entry& entry);
     void DropUnused(Entry& entry, uint64_t now) const;
+    /// Drops the longest unused while they take too much room, as after a run through many screens.
+    void LimitUnused();
 
     SDL_Renderer& renderer_;
     uint64_t frameTime_ = 0;
