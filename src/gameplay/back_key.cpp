@@ -6,6 +6,9 @@
 #include "meta/rate_controller.hpp"
 #include "meta/settings_controller.hpp"
 #include "meta/shop_controller.hpp"
+#include "online/facebook_controller.hpp"
+#include "online/portrait_controllers.hpp"
+#include "online/profile_edit_controller.hpp"
 
 namespace dizava {
 
@@ -37,7 +40,10 @@ void GameManager::CloseActiveScreen() {
         case Screens::DictionaryPanelSub:
             return dictionary.forOneWord ? dictionary.CloseDictionaryPanel() : dictionary.Back();
 
-            // WIRE(online): FacebookInvitePanel, ProfileEditPanel, TournamentSeasonPanel
+        case Screens::FacebookInvitePanel: return FacebookController::instance->CloseFacebookPanel();
+        case Screens::ProfileEditPanel: return ProfileEditController::instance->CloseProfileEditPanel();
+        case Screens::TournamentSeasonPanel:
+            return PortraitUIController::instance->CloseCrownAndPortraitPanel();
 
             // WIRE(competition): LeaderBoardPanel, JoinTournamentPanel, TournamentListBoardPanel,
             // RewardTournamentPanel, NoWifiPanel

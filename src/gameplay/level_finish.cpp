@@ -13,6 +13,7 @@
 #include "meta/section_background.hpp"
 #include "meta/section_gift_animator.hpp"
 #include "meta/shop_controller.hpp"
+#include "online/nakama_facebook_controller.hpp"
 #include "platform/preferences.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
@@ -155,7 +156,7 @@ Sequence LevelManager::RewardFirstCompletion() {
 Sequence LevelManager::UpdateScore() {
     // WIRE(competition): ScoreTextMonthly = MontlyScore
     Sounds().PlayIncreasePoint(0.5f);
-    // WIRE(online): NakamaFacebookController.HandlePlayerData
+    NakamaFacebookController::instance->HandlePlayerData();
     Tween(ScoreText->node, 0.5f, [this, score = Progress().score(), gain = LevelPoint](float t) {
         ScoreText->text = FormatN0(score - gain * (1.0 - t));
     });

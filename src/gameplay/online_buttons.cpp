@@ -1,9 +1,11 @@
 #include "gameplay/online_buttons.hpp"
 
+#include "online/profile_button_controller.hpp"
+
 namespace dizava {
 
 void InitOnlineButtons() {
-    // WIRE(online): ProfileButtonController.InitButton
+    ProfileButtonController::instance->InitButton();
 
     // WIRE(competition): LeaderboardButtonController.InitButton
 
@@ -11,7 +13,7 @@ void InitOnlineButtons() {
 }
 
 void ShowOnlineButtons([[maybe_unused]] bool withTeams) {
-    // WIRE(online): ProfileButtonController.ShowButton
+    ProfileButtonController::instance->ShowButton();
 
     // WIRE(competition): LeaderboardButtonController.ShowButton
 
@@ -19,7 +21,7 @@ void ShowOnlineButtons([[maybe_unused]] bool withTeams) {
 }
 
 void HideOnlineButtons() {
-    // WIRE(online): ProfileButtonController.HideButton
+    ProfileButtonController::instance->HideButton();
 
     // WIRE(competition): LeaderboardButtonController.HideButton, TournamentButtonController.HideButton
 

@@ -4,6 +4,7 @@
 #include "gameplay/online_buttons.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "meta/shop_controller.hpp"
+#include "online/nakama_facebook_controller.hpp"
 
 namespace dizava {
 
@@ -43,7 +44,7 @@ void GameManager::HideWelcomeElements() {
         CancelTweens(*element);
         element->SetScale(0);
     }
-    // WIRE(online): NakamaFacebookController.InitFBConnectButtonInMainScreen
+    NakamaFacebookController::instance->InitFBConnectButtonInMainScreen();
     InitOnlineButtons();
 }
 
@@ -68,7 +69,7 @@ Sequence GameManager::ShowWelcome() {
     ShowOnlineButtons(true);
     co_await OfferLeaderboardTutorial();
 
-    // WIRE(online): NakamaFacebookController.ShowFBConnectButtonInMainScreen
+    NakamaFacebookController::instance->ShowFBConnectButtonInMainScreen();
     AnimateTitleAndPlayButton();
     // WIRE(competition): TournamentButtonController.ShowButton
 
@@ -106,7 +107,7 @@ Sequence GameManager::HideWelcome() {
         ScaleDown(*element);
     }
     HideOnlineButtons();
-    // WIRE(online): NakamaFacebookController.HideFBConnectButtonInMainScreen
+    NakamaFacebookController::instance->HideFBConnectButtonInMainScreen();
     CancelTweens(*CrossPromoOnMainScreen);
     MoveXTo(*CrossPromoOnMainScreen, promotionHiddenX, 0.25f).With(Ease::OutBack);
 }

@@ -5,6 +5,7 @@
 #include "meta/dialog_motion.hpp"
 #include "meta/feedback_mail.hpp"
 #include "meta/shop_controller.hpp"
+#include "online/nakama_facebook_controller.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/settings.hpp"
@@ -26,7 +27,7 @@ void SettingsController::OpenSettingsPanel() {
     musicSlider->SetValue(Sounds().musicVolumeValue);
     soundSlider->SetValue(Sounds().soundVolumeValue);
     RedrawHandles();
-    // WIRE(online): NakamaFacebookController.ShowConnectButtonSettingsScreen
+    NakamaFacebookController::instance->ShowConnectButtonSettingsScreen();
     OpenDialog(*SettingsPanel);
 }
 

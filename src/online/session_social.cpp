@@ -3,6 +3,7 @@
 
 #include "base/text.hpp"
 #include "online/backend_errors.hpp"
+#include "online/nakama_facebook_controller.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "platform/preferences.hpp"
 #include "platform/social_network.hpp"
@@ -108,7 +109,10 @@ void NakamaSessionManager::OnFacebookResponded(FacebookResponse response) {
 }
 
 void NakamaSessionManager::InitOnConnectionSuccessWithFacebook() {
-    // WIRE(online): the social-connect controller
+    NakamaFacebookController& social = *NakamaFacebookController::instance;
+    social.IsFacebookReady = true;
+    social.OnProcessControl();
+    social.CreateFacebookProfilePicture();
 }
 
 void NakamaSessionManager::ConnectFacebook(FacebookHandler handler) {

@@ -41,7 +41,9 @@ void BuildMainScene(Node& root) {
     // WIRE(ads): builders
 
     BuildOnlineSession(scene);
-    // WIRE(online): builders
+    BuildProfileScreens(scene);
+    BuildSocialScreens(scene);
+    BuildSocialStandinDialogs(scene);
 
     // WIRE(competition): builders
 

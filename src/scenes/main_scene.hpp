@@ -63,7 +63,9 @@ void BuildLevelMenu(const MainScene& scene);
 // WIRE(ads): builders
 
 void BuildOnlineSession(const MainScene& scene);
-// WIRE(online): builders
+void BuildProfileScreens(const MainScene& scene);
+void BuildSocialScreens(const MainScene& scene);
+void BuildSocialStandinDialogs(const MainScene& scene);
 
 // WIRE(competition): builders
 

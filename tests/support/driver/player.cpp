@@ -22,6 +22,7 @@ constexpr const char* waysOn[] = {
     "GeneralPopUpPanel/OKButton",
     "GeneralPopUpPanel/NoButton",
     "ClosePickUpHintButton",
+    "FacebookConnectPanel/CloseButton",
     "RatePanel/CloseButton",
     "DailyGiftPanel/Gift2",
     "DailyGiftPanel/CollectButton",
@@ -60,6 +61,15 @@ std::optional<Vec2> PointedAt() {
         if (hint->pointer && hint->pointer->scale.x > 0) return hint->pointer->WorldPosition();
     }
     return std::nullopt;
+}
+
+/// The only way out of the profile editor when it opens for the first time.
+bool ChooseName(Driver& driver) {
+    if (!driver.CanTap("ProfileUpdateButton")) return false;
+    driver.Tap("ProfileDisplayNameInputField");
+    driver.Type("Deniz");
+    driver.Tap("ProfileUpdateButton");
+    return true;
 }
 
 }  // namespace
@@ -105,6 +115,7 @@ bool Player::Advance() {
         if (pointed) driver_.TapAt(*pointed);
         return pointed.has_value();
     }
+    if (screen == Screens::ProfileEditPanel && ScreenManager().backButtonDisabled) return ChooseName(driver_);
     if (screen == Screens::WelcomeScreen || screen == Screens::LevelFinishPanel) return false;
     driver_.Back();
     return true;

@@ -1,0 +1,93 @@
+#include "online/player_data_storage.hpp"
+
+#include "gameplay/shortcuts.hpp"
+#include "online/json_numbers.hpp"
+#include "online/nakama_session_manager.hpp"
+#include "online/timer_controller.hpp"
+
+namespace dizava {
+namespace {
+
+using enum PlayerDataResponse;
+
+PlayerData LocalSnapshot() {
+    return {.highestLevel = Progress().highestPuzzleIndex(),
+            .coin = Progress().credit(),
+            .score = Progress().score(),
+            .MontlyScore = 0,  // WIRE(competition): LeaderboardDataController.MontlyScore
+            .MontlyScoreDate = MonthText(Clocks().GetDateTimeByNakama())};
+}
+
+PlayerDataResponse TakeIfAhead(const PlayerData& server, const PlayerData& local) {
+    // A later release may have more levels than this one.
+    const int highestLevel = std::min(server.highestLevel, Progress().LevelCount());
+    if (highestLevel <= local.highestLevel) return None;
+    Progress().setHighestPuzzleIndex(highestLevel);
+    if (server.MontlyScoreDate == local.MontlyScoreDate && server.MontlyScore > local.MontlyScore) {
+        // WIRE(competition): set and store LeaderboardDataController.MontlyScore = server.MontlyScore
+    }
+    if (server.score > local.score) Progress().setScore(server.score);
+    LogInfo("Ilerleme kaydedildi ");
+    return UpdatedWithServerData;
+}
+
+}  // namespace
+
+PlayerData PlayerData::FromJson(std::string_view text) {
+    const nlohmann::json fields = ParseJson(text);
+    return {Int32At(fields, "highestLevel", -1), Int32At(fields, "coin", -1), Int32At(fields, "score", -1),
+            Int32At(fields, "MontlyScore", -1), TextAt(fields, "MontlyScoreDate")};
+}
+
+std::string PlayerData::ToJson() const {
+    return fmt::format(R"({{"highestLevel":{},"coin":{},"score":{},"MontlyScore":{},"MontlyScoreDate":{}}})",
+                       highestLevel, coin, score, MontlyScore, DumpJson(MontlyScoreDate));
+}
+
+std::string MonthText(DateTime date) {
+    return fmt::format("{}{}", date.Year(), date.Month());
+}
+
+Task<std::optional<PlayerData>> PlayerDataStorage::LoadDataAsync(std::string key) {
+    const auto text = co_await LoadDataJsonAsync(OwnUserId(), key);
+    if (text && *text != noData) co_return PlayerData::FromJson(*text);
+    WriteLog(text ? LogLevel::Info : LogLevel::Warning, "Couldn't retrieve data with key " + key);
+    co_return text ? std::optional(PlayerData()) : std::nullopt;
+}
+
+Task<std::optional<PlayerData>> PlayerDataStorage::ReadServerCopy() {
+    try {
+        if (const auto copy = co_await LoadDataAsync(StorageKey({}))) co_return copy;
+        LogInfo("Hata olustu sonra tekrar dene");
+    } catch (const MalformedJson& error) {
+        LogInfo("Hata olustu sonra tekrar dene {}", error.what());
+    }
+    co_return std::nullopt;
+}
+
+Task<PlayerDataResponse> PlayerDataStorage::UpdatePlayerData() {
+    if (!Online().IsConnected() || !Online().IsFacebookUsed()) co_return None;
+    co_return co_await Synchronise(Direction::Upload);
+}
+
+Task<PlayerDataResponse> PlayerDataStorage::UpdatePlayerDataForFirstTimeLinkedFacebook() {
+    return Synchronise(Direction::BothWays);
+}
+
+Task<PlayerDataResponse> PlayerDataStorage::Synchronise(Direction direction) {
+    const auto server = co_await ReadServerCopy();
+    if (!server) co_return Error;
+    const PlayerData local = LocalSnapshot();
+    LogInfo("ServerPlayerData : {}", server->ToJson());
+    LogInfo("LocalPlayerData : {}", local.ToJson());
+
+    const bool merging = direction == Direction::BothWays;
+    if (!server->IsDefault() && server->highestLevel >= local.highestLevel)
+        co_return merging ? TakeIfAhead(*server, local) : None;
+    if (!co_await StoreDataAsync(local)) co_return None;
+    LogInfo("{}", merging ? "Local data daha buyuk kaydedildi "
+                          : "Ilerleme local ile kaydedildi " + local.ToJson());
+    co_return UpdatedWithLocalData;
+}
+
+}  // namespace dizava
