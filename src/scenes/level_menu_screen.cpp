@@ -101,7 +101,7 @@ PuzzleButton& MakeLevelButton(Node& grid) {
     auto& level = disc.node.Add<PuzzleButton>();
     level.buttonComponent = disc.node.Add<Button>();
     level.buttonComponent->onClick.Add(level, &PuzzleButton::OpenPuzzle);
-    level.lastPuzzleBg = theme::red;
+    level.lastPuzzleBg = theme::green;
     level.radialLayout = disc.node.AddChild("radialLayout").Add<RadialLayout>();
     level.radialLayout->fDistance = 85;
     level.letterTemplate = [](Node& wheel) -> Text& {

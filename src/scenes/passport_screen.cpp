@@ -52,6 +52,8 @@ void AddStamp(Node& page, const Puzzle& cityLevel, const StampPlace& place) {
 
 void BuildPages(Node& book, PassportController& passport) {
     passport.pages = {AddLeaf(book, "cover", "Passport/cover")};
+    // The cover is a little larger than the pages, and hides their corners.
+    passport.pages.front()->SetScale(1.02f);
     for (int city = 0; city * levelsPerCity < Progress().LevelCount(); ++city) {
         if (city % stampsPerPage == 0) {
             Node& page = AddLeaf(book, fmt::format("page{}", passport.pages.size()), "Passport/page");
@@ -108,7 +110,7 @@ void BuildGameOver(const MainScene& scene, PassportController& passport) {
 
 void BuildPassport(const MainScene& scene) {
     auto& passport = scene.AddController<PassportController>("PassportController");
-    BuildBook(Backdrop(scene.panels, "PassportPanel", 0.8f), passport);
+    BuildBook(Backdrop(scene.panels, "PassportPanel", 0.9f), passport);
     BuildGameOver(scene, passport);
     ScreenManager().PassportButtonInMainScreen->Get<Button>()->onClick.Add(
         passport, &PassportController::OpenPassPortPanel);
