@@ -1,0 +1,180 @@
+#include "meta/meta_test.hpp"
+#include "meta/passport_controller.hpp"
+#include "services/remote_config_controller.hpp"
+
+namespace dizava {
+namespace {
+
+class Journey : public MetaTest {
+protected:
+    /// Finishes the level after `completed`, which ends a section, and gives the balance before its gift.
+    int ReachGift(int completed) {
+        LaunchAfter(completed);
+        Play().SolveLevel();
+        game->WaitForButton("FinishBackButton");
+        return Progress().credit();
+    }
+
+    void OpenFromMenu(const std::string& section, int number) {
+        Tap("LevelButtonInMainScreen");
+        Tap(section, 1);
+        Tap(fmt::format("Level{}", number));
+        game->WaitUntil("the wheel", CanSwipe);
+    }
+};
+
+TEST_F(Journey, NineLevelsEndInTheGiftAndTheNextSectionsTitle) {
+    Launch();
+    Play().Play(8);
+    Play().SolveLevel();
+    game->WaitForText("TOPLA 20");
+    const int before = Progress().credit();
+    Play().ReachLevel();
+    EXPECT_EQ(Progress().credit(), before + 20);
+    EXPECT_EQ(LevelIndex(), 9);
+    EXPECT_EQ(log.Count("alt menu ac"), 1);
+}
+
+TEST_F(Journey, TheGiftPaysOnceAndOpensOneLevelHoweverItIsTapped) {
+    for (const double hesitation : {0.0, 1.0, 5.0}) {
+        const int before = ReachGift(8);
+        game->Wait(hesitation);
+        while (game->CanTap("FinishBackButton")) {
+            for (const char* button : {"Collect", "CollectPlain", "FinishBackButton"}) {
+                if (game->CanTap(button)) game->Tap(button);
+            }
+            game->Wait(0.1);
+        }
+        game->WaitForText("İSTANBUL\nGALATA KULESİ 1");
+        game->Wait(6);
+        EXPECT_EQ(Progress().credit(), before + 20);
+        EXPECT_EQ(LevelIndex(), 9);
+        EXPECT_TRUE(CanSwipe());
+        EXPECT_EQ(Back(), Screens::WelcomeScreen);
+    }
+    EXPECT_EQ(log.Count("alt menu ac"), 3);
+}
+
+TEST_F(Journey, AGiftOfNothingLeadsOn) {
+    LaunchAfter(8).Wait(1);
+    RemoteConfigController::level_finish_gift_coin = -5;
+    Play().SolveLevel();
+    game->WaitForButton("FinishBackButton");
+    const int before = Progress().credit();
+    Play().ReachLevel();
+    EXPECT_EQ(Progress().credit(), before);
+    EXPECT_EQ(LevelIndex(), 9);
+}
+
+TEST_F(Journey, AGiftIsNotLostWhenAnotherScreenStartsTheNextLevel) {
+    const int before = ReachGift(8);
+    game->Wait(2);
+    ScreenManager().Play();
+    game->Wait(4);
+    EXPECT_EQ(Progress().credit(), before + 20);
+    EXPECT_TRUE(CanSwipe());
+}
+
+TEST_F(Journey, ACityEndsInAStampThatThePassportKeeps) {
+    ReachGift(53);
+    Tap("FinishBackButton");
+    game->WaitForText("05-03-2026");
+    EXPECT_EQ(Back(), Screens::LevelFinishPanel);
+    game->WaitForText("KAPADOKYA\n");
+    Play().ReachLevel();
+    EXPECT_EQ(LevelIndex(), 54);
+
+    Launch();
+    Tap("PassportButtonInMainScreen");
+    EXPECT_EQ(Events("ce_passport_click_main"), 1);
+    EXPECT_FALSE(game->CanTap("PreButton"));
+    Tap("NextButton");
+    EXPECT_TRUE(game->Shows("05-03-2026"));
+    for (int page = 1; page <= 3; ++page) Tap("NextButton");
+    EXPECT_FALSE(game->CanTap("NextButton"));
+    for (int page = 0; page <= 3; ++page) Tap("PreButton");
+    EXPECT_FALSE(game->CanTap("PreButton"));
+    EXPECT_EQ(Back(), Screens::WelcomeScreen);
+}
+
+TEST_F(Journey, AfterTheLastLevelPlayGoesOnFromTheFirstAndTheMenuStillWorks) {
+    ReachGift(647);
+    Tap("FinishBackButton");
+    game->WaitForText("05.03.2026");
+    EXPECT_EQ(Prefs().GetString("Stamped-NEW YORK"), "5 Mar         2026");
+    Tap("okbutton");
+    OpenFromMenu("newyork2", 3);
+    EXPECT_TRUE(game->CanTap("ShuffleButton"));
+    for (const Screens screen : {Screens::SubLevelScreen, Screens::MainLevelScreen, Screens::WelcomeScreen})
+        EXPECT_EQ(Back(), screen);
+
+    Play().Play(1);
+    EXPECT_EQ(LevelIndex(), 1);
+    EXPECT_EQ(Progress().highestPuzzleIndex(), 648);
+}
+
+TEST_F(Journey, AReplayBringsNoGiftAndNoStampAndLosesNothing) {
+    LaunchAfter(54);
+    game->Wait(2);
+    ScreenManager().OpenSubLevelPanel("istanbul6");
+    Tap("Level9");
+    Play().SolveLevel();
+    game->WaitForButton("nextButton");
+    const int before = Progress().credit();
+    Play().ReachLevel();
+    EXPECT_EQ(Progress().credit(), before);
+    EXPECT_EQ(Progress().highestPuzzleIndex(), 54);
+    EXPECT_FALSE(Prefs().HasKey("Stamped-ISTANBUL"));
+}
+
+TEST_F(Journey, TheMenuResumesTheSavedLevelAfterARestartAndLocksWhatLiesAhead) {
+    LaunchAfter(12);
+    Play().ReachLevel();
+    const std::string word = MissingWords().front();
+    Play().Swipe(word);
+
+    Launch();
+    Tap("LevelButtonInMainScreen");
+    EXPECT_TRUE(game->Shows("%33"));
+    EXPECT_FALSE(game->CanTap("istanbul3"));
+    Tap("istanbul2", 1);
+    EXPECT_FALSE(game->CanTap("Level5"));
+    Tap("Level4");
+    EXPECT_THAT(FoundWords(), testing::Contains(word));
+}
+
+TEST_F(Journey, BackClosesEachPanelAndNothingElse) {
+    LaunchAfter(12);
+    const auto visit = [&](const char* button, Screens opened) {
+        const Screens from = Screen();
+        Tap(button);
+        EXPECT_EQ(Screen(), opened) << button;
+        if (Back() == Screens::WatchPanel) Back();
+        EXPECT_EQ(Screen(), from) << button;
+    };
+    visit("SettingsButtonInMainScreen", Screens::SettingsPanel);
+    visit("ShopButton", Screens::ShopPanel);
+    Tap("LevelButtonInMainScreen");
+    visit("PassportButton", Screens::PassportPanel);
+    visit("istanbul1", Screens::SubLevelScreen);
+    Play().ReachLevel();
+    visit("SettingsButton", Screens::SettingsPanel);
+    visit("ShopButton", Screens::ShopPanel);
+    Tap("LevelButton");
+    EXPECT_EQ(Back(), Screens::WelcomeScreen);
+    Play().SolveLevel();
+    game->WaitForButton("nextButton");
+    game->Wait(1);
+    visit("SettingsButtonOnFinish", Screens::SettingsPanel);
+}
+
+TEST(StampDate, FollowsTheCity) {
+    const std::pair<const char*, const char*> cases[] = {{"PARIS", "05-03-2024"},
+                                                         {"MOSCOW", "5 Mar         2024"},
+                                                         {"ARGA", "Mar 2024"},
+                                                         {"ROME", "5-Mar-2024"}};
+    for (const auto& [city, text] : cases) EXPECT_EQ(FormatStampDate(city, DateTime::From(2024, 3, 5)), text);
+}
+
+}  // namespace
+}  // namespace dizava
