@@ -8,6 +8,7 @@ namespace dizava {
 namespace {
 
 constexpr Vec2 pageSize{864, 1200};
+constexpr Color binding = Color::Hex(0x86203C);
 constexpr float stampSize = 340;
 
 struct StampPlace {
@@ -21,13 +22,6 @@ constexpr StampPlace stampPlaces[stampsPerPage] = {
 Node& AddLeaf(Node& book, std::string name, Sprite face) {
     return AddImage(book, std::move(name), At(anchor::left, {}, pageSize, anchor::left), std::move(face))
         .node;
-}
-
-/// Mirrored, so that it reads right once it has swung over to the left.
-Node& AddLeftFace(Node& book, std::string name, Sprite face) {
-    Node& leaf = AddLeaf(book, std::move(name), {});
-    AddImage(leaf, "Face", Fill(), std::move(face), Color::Grey(0.93f)).node.scale.x = -1;
-    return leaf;
 }
 
 void AddStamp(Node& page, const Puzzle& cityLevel, const StampPlace& place) {
@@ -69,11 +63,13 @@ void BuildBook(Node& screen, PassportController& passport) {
     Node& book = screen.AddChild("passport", At(anchor::center, {0, 70}, pageSize));
     passport.passport = book;
     AddBox(book, "Shadow", Fill({-20, -30, -10, -44}), theme::night.WithAlpha(0.5f), 60).softness = 30;
-    AddBox(book, "BackCover", Fill({0, -10, -8, -8}), Color::Hex(0x86203C), 36);
-    AddImage(book, "Emblem", Centered({300, 300}), "Icons/globe", theme::gold);
-    passport.LeftPageCover = AddLeftFace(book, "LeftPageCover", "Passport/inside");
-    passport.LeftPage1 = AddLeftFace(book, "LeftPage1", "Passport/page");
-    passport.LeftPage2 = AddLeftFace(book, "LeftPage2", "Passport/page");
+    AddBox(book, "BackCover", Fill({0, -10, -8, -8}), binding, 36);
+    AddImage(book, "Farewell", Fill(), "Passport/inside");
+    passport.LeftPageCover = AddLeaf(book, "LeftPageCover", {});
+    AddBox(*passport.LeftPageCover, "Board", Fill({0, -10, -8, -8}), binding, 36);
+    AddImage(*passport.LeftPageCover, "Face", Fill(), "Passport/page");
+    passport.LeftPage1 = AddLeaf(book, "LeftPage1", "Passport/page");
+    passport.LeftPage2 = AddLeaf(book, "LeftPage2", "Passport/page");
     BuildPages(book, passport);
 
     passport.PreButton =

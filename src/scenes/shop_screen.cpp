@@ -23,9 +23,9 @@ Button& PriceButton(Node& entry, const Placement& place) {
 }
 
 void AddItem(Node& entry, int column, std::string countName, Sprite icon) {
-    const float x = 352 + 158.f * column + (column > 0 ? 20 : 0);
-    AddImage(entry, "Item", At(anchor::topLeft, {x, -84}, {96, 96}), std::move(icon));
-    AddText(entry, std::move(countName), At(anchor::topLeft, {x, -164}, {176, 56}), "");
+    const Vec2 top{0.38f + 0.17f * column, 1};
+    AddImage(entry, "Item", At(top, {0, -84}, {96, 96}), std::move(icon));
+    AddText(entry, std::move(countName), At(top, {0, -164}, {176, 56}), "");
 }
 
 Node& BuildBundle(Node& list, ShopController& shop, int group) {
