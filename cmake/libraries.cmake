@@ -12,5 +12,6 @@ find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec ogg)
 # Built as C++, so that a Lua error unwinds through destructors.
 pkg_check_modules(LUA REQUIRED IMPORTED_TARGET lua5.1-c++)

@@ -50,6 +50,10 @@ void FillContentAddresses(Settings& settings) {
     fill("probe_url", urls.probe);
     fill("region_url", urls.regionGeoIp);
     fill("section_pictures_url", urls.pictures);
+    fill("privacy_geoip_url", urls.privacyGeoIp);
+    fill("promotion_list_url", urls.promotionLists);
+    fill("promotion_video_url", urls.promotionVideos);
+    fill("promotion_list_name", urls.promotionListName);
     fill("remote_settings_url", urls.remoteSettings);
     fill("remote_config_url", urls.remoteConfig);
 }

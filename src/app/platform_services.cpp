@@ -13,14 +13,19 @@
 #include "platform/desktop/sdl_font.hpp"
 #include "platform/desktop/sdl_pictures.hpp"
 #include "platform/desktop/secret_stores.hpp"
+#include "platform/desktop/theora_videos.hpp"
 #include "platform/display.hpp"
 #include "platform/services.hpp"
 #include "platform/standin/hosted_remote_values.hpp"
 #include "platform/standin/local_social_network.hpp"
 #include "platform/standin/recorded_analytics.hpp"
+#include "platform/standin/recorded_attribution.hpp"
 #include "platform/standin/recorded_notifications.hpp"
 #include "platform/standin/recorded_review.hpp"
 #include "platform/standin/recorded_share.hpp"
+#include "platform/standin/test_backfill_ads.hpp"
+#include "platform/standin/test_consent.hpp"
+#include "platform/standin/test_mediation_ads.hpp"
 #include "platform/standin/test_store.hpp"
 
 namespace dizava {
@@ -83,6 +88,12 @@ struct PlatformServices::Parts {
     Owned<Pictures> pictures{OpenPictures()};
     Owned<SecretStore> secrets{(options.unattended ? OpenSecretFiles : OpenKeyring)(options.dataFolder)};
     Owned<LocalSocialNetwork, SocialNetwork> socialNetwork{std::in_place, options.dataFolder, *pictures};
+    Owned<TheoraVideos, Videos> videos{std::in_place};
+    Owned<AdStage> adStage{std::in_place, [this] { return network->IsOnline(); }};
+    Owned<TestMediationAds, MediationAds> mediationAds{std::in_place, *adStage};
+    Owned<TestBackfillAds, BackfillAds> backfillAds{std::in_place, *adStage};
+    Owned<TestConsent, Consent> consent{std::in_place, options.dataFolder};
+    Owned<RecordedAttribution, Attribution> attribution{std::in_place, options.dataFolder};
     Owned<RecordedAnalytics, Analytics> analytics{std::in_place, options.dataFolder};
     Owned<RecordedNotifications, Notifications> notifications{std::in_place, options.dataFolder};
     Owned<TestStore, Store> store{std::in_place};

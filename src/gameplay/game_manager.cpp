@@ -3,6 +3,7 @@
 #include "engine/image.hpp"
 #include "engine/input.hpp"
 #include "engine/text.hpp"
+#include "gameplay/back_key_catcher.hpp"
 #include "gameplay/level_manager.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "gameplay/tutorial_controller.hpp"
@@ -53,7 +54,7 @@ void GameManager::StartNewPlayer() {
 }
 
 void GameManager::Update() {
-    if (Input::Current().BackReleased()) Back();
+    if (Input::Current().BackReleased() && !BackKeyCatcher::Catch()) Back();
 }
 
 void GameManager::OpenExitConfirmPopUp() {

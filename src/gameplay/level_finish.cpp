@@ -15,6 +15,8 @@
 #include "meta/shop_controller.hpp"
 #include "online/nakama_facebook_controller.hpp"
 #include "platform/preferences.hpp"
+#include "services/adjust_event_manager.hpp"
+#include "services/ads_controller.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
@@ -46,7 +48,7 @@ void LevelManager::GameOver() {
     co.Stop();
     GameDataController& progress = Progress();
     Service<Analytics>().LevelComplete(progress.currentPuzzleIndex() + 1);
-    // WIRE(ads): SendAdjustEvent(currentPuzzleIndex + 1)
+    SendAdjustEvent(progress.currentPuzzleIndex() + 1);
     DisableGamePlayButtons(false);
     progress.ResetPuzzleState();
     // WIRE(competition): TournamentController.HandleTournamentStuff;
@@ -74,7 +76,11 @@ Sequence LevelManager::OpenFinishLevel() {
     HideControlsPanel();
     co_await clearGridAnimate();
     clearGrid();
-    // WIRE(ads): from InterstitialStartLevel, AdsController.ShowInterstitialAds with "ce_interstitial_onNext"
+    if (progress.highestPuzzleIndex() >= FirebaseRemoteConfigController::InterstitialStartLevel()) {
+        AdsController::ShowInterstitialAds([](bool shown) {
+            if (shown) RemoteConfigController::AddFirebaseEvent("ce_interstitial_onNext");
+        });
+    }
     co_await PresentCity();
 
     ReturnWithSectionCompletionGift = false;

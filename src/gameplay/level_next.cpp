@@ -5,6 +5,7 @@
 #include "meta/passport_controller.hpp"
 #include "meta/section_gift_animator.hpp"
 #include "platform/preferences.hpp"
+#include "services/ads_controller.hpp"
 
 namespace dizava {
 
@@ -43,7 +44,7 @@ Sequence LevelManager::GoOn() {
 
     level = progress.getCurrentPuzzle();
     ShowLevelScenery();
-    // WIRE(ads): AdsController.ShowBanner
+    AdsController::ShowBanner();
     if (milestone == Milestone::City) {
         LogInfo("stamped city {}", finishedCity);
         co_await PassportController::instance->AnimateFast(finishedCity);

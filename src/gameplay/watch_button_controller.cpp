@@ -2,6 +2,7 @@
 
 #include "gameplay/level_manager.hpp"
 #include "gameplay/shortcuts.hpp"
+#include "services/ads_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {
@@ -24,9 +25,8 @@ void WatchButtonController::Update() {
         WatchDurationToAppear -= DeltaTime();
         return;
     }
-    const bool advertReady = false;  // WIRE(ads): AdsController.AvailableRewardedAd
     if (Progress().highestPuzzleIndex() < 4 || Progress().credit() >= ThresholdCreditOfWatchButtonToAppear ||
-        !advertReady)
+        !AdsController::AvailableRewardedAd())
         return;
     showWathcButtonInGame = true;
     LevelManager::instance->ShowWatchButtonInGame();

@@ -5,6 +5,7 @@
 #include "gameplay/shortcuts.hpp"
 #include "meta/shop_controller.hpp"
 #include "online/nakama_facebook_controller.hpp"
+#include "services/my_ad_manager.hpp"
 
 namespace dizava {
 
@@ -14,7 +15,7 @@ void GameManager::Play() {
     CloseWellcomeScreen();
     LevelManager::instance->InitializeLevel();
     prescreen = PreviousScreen::WellcomeScreen;
-    // WIRE(ads): MyAdManager.ShowBanner
+    MyAdManager::ShowBanner();
 }
 
 void GameManager::OpenWelcomeScreen() {

@@ -35,7 +35,7 @@ constexpr Kind text{"a text", [](std::string_view) { return true; }};
 constexpr Kind secret{"a text that is not empty", [](std::string_view v) { return !v.empty(); }, true};
 constexpr Kind port{"a number from 0 to 65535", IsPort};
 constexpr Kind scheme{"http or https", [](std::string_view v) { return v == "http" || v == "https"; }};
-[[maybe_unused]] constexpr Kind onOff{"true or false", IsSwitch};
+constexpr Kind onOff{"true or false", IsSwitch};
 
 struct Setting {
     std::string_view name;
@@ -61,6 +61,39 @@ constexpr Setting table[] = {
     {"share_link", text, "https://example.com/dizava/indir", "what sharing the game sends"},
     {"package_id", text, "com.example.dizava", "the game's name in the store"},
     {"sibling_package_id", text, "com.example.sibling", "the name in the store of the game that it promotes"},
+
+    {"mediation_sdk_key", secret, "", "the key of the ad-mediation network; its stand-in needs none"},
+    {"mediation_banner_unit", text, "mediation-banner", "an ad unit of the mediation network"},
+    {"mediation_interstitial_unit", text, "mediation-interstitial", "likewise"},
+    {"mediation_rewarded_unit", text, "mediation-rewarded", "likewise"},
+    {"mediation_fill", text, "banner,interstitial,rewarded", "the formats that its stand-in serves"},
+    {"backfill_banner_unit", text, "backfill-banner", "an ad unit of the backfill network"},
+    {"backfill_interstitial_unit", text, "backfill-interstitial", "likewise"},
+    {"backfill_rewarded_unit", text, "backfill-rewarded", "likewise"},
+    {"backfill_rewarded_unit_2", text, "backfill-rewarded-2", "likewise, for the second video slot"},
+    {"backfill_interstitials", onOff, "true", "whether it serves interstitials too"},
+    {"backfill_second_rewarded", onOff, "true", "whether it keeps a second video loaded"},
+    {"backfill_fill", text, "banner,interstitial,rewarded", "the formats that its stand-in serves"},
+    {"backfill_test_mode", onOff, "false", "uses the sample units in place of its own"},
+    {"sample_banner_unit", text, "sample-banner", "a sample unit of the backfill network"},
+    {"sample_interstitial_unit", text, "sample-interstitial", "likewise"},
+    {"sample_rewarded_unit", text, "sample-rewarded", "likewise"},
+    {"consent_required", onOff, "false", "whether the consent stand-in asks before adverts start"},
+    {"consent_test_device", text, "00000000000000000000000000000000", "a developer's hashed device"},
+    {"privacy_geoip_url", text, "", "answers the player's country and region, for the do-not-sell screen"},
+    {"terms_url", text, "https://example.com/terms", "the terms of use"},
+    {"privacy_policy_url", text, "https://example.com/privacy", "the privacy policy"},
+    {"promotion_list_url", text, "", "the folder of the lists of promoted games"},
+    {"promotion_list_name", text, "", "their file name, without language and ending"},
+    {"promotion_video_url", text, "", "the folder of their videos"},
+    {"promotion_show_event", text, "crosspromo_show", "the analytics event of a promotion card shown"},
+    {"promotion_click_event", text, "crosspromo_click", "the analytics event of one tapped"},
+    {"reach_level_20_token", text, "lvl020", "the attribution token of this milestone"},
+    {"reach_level_50_token", text, "lvl050", "likewise"},
+    {"reach_level_100_token", text, "lvl100", "likewise"},
+    {"reach_level_250_token", text, "lvl250", "likewise"},
+    {"reach_level_500_token", text, "lvl500", "likewise"},
+
     {"remote_settings_url", text, "", "a JSON object that overrides the tunables"},
     {"remote_config_url", text, "", "a JSON object with the second set of remote values"},
 };
@@ -120,7 +153,7 @@ bool Settings::GetBool(std::string_view name) const {
 std::string Settings::Describe() {
     std::string lines = "Settings (--set name=value, or the variable DIZAVA_<NAME>):\n";
     for (const Setting& setting : table) {
-        lines += fmt::format("  {:<26} {}", setting.name, setting.meaning);
+        lines += fmt::format("  {:<28} {}", setting.name, setting.meaning);
         if (!setting.kind.isSecret && !setting.initial.empty())
             lines += fmt::format(" [{}]", setting.initial);
         lines += '\n';

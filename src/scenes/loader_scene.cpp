@@ -3,8 +3,10 @@
 #include "meta/splash.hpp"
 #include "online/internet_connection_checker.hpp"
 #include "online/timer_controller.hpp"
+#include "platform/settings.hpp"
 #include "scenes/frames.hpp"
 #include "scenes/scenes.hpp"
+#include "services/cross_promo.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
 #include "services/thread_dispatcher.hpp"
@@ -23,6 +25,8 @@ void AddLastingControllers(Node& root) {
     if (FindInScene<RemoteConfigController>()) return;
     root.AddChild("RemoteConfigController").Add<RemoteConfigController>(true);
     root.AddChild("FirebaseRemoteConfigController").Add<FirebaseRemoteConfigController>(true);
+    root.AddChild("CrossPromoController").Add<CrossPromoController>().remoteGameFilename =
+        Service<Settings>().Get("promotion_list_name");
 }
 
 }  // namespace

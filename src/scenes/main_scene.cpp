@@ -38,7 +38,8 @@ void BuildMainScene(Node& root) {
     BuildPassport(scene);
     BuildLevelMenu(scene);
 
-    // WIRE(ads): builders
+    BuildAdverts(scene);
+    BuildPromotionCards(scene);
 
     BuildOnlineSession(scene);
     BuildProfileScreens(scene);

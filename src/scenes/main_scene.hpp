@@ -60,7 +60,8 @@ void BuildStoreStandIns(const MainScene& scene);
 void BuildPassport(const MainScene& scene);
 void BuildLevelMenu(const MainScene& scene);
 
-// WIRE(ads): builders
+void BuildAdverts(const MainScene& scene);
+void BuildPromotionCards(const MainScene& scene);
 
 void BuildOnlineSession(const MainScene& scene);
 void BuildProfileScreens(const MainScene& scene);

@@ -2,9 +2,9 @@
 
 #include <map>
 
+#include "base/worker.hpp"
 #include "platform/desktop/bitmap.hpp"
 #include "platform/desktop/mesh.hpp"
-#include "platform/desktop/worker.hpp"
 #include "platform/draw_list.hpp"
 
 namespace dizava::sdl {
@@ -59,7 +59,7 @@ private:
     SDL_Renderer& renderer_;
     uint64_t frameTime_ = 0;
     std::map<Key, Entry> entries_;
-    Worker worker_;
+    Worker worker_{SDL_TLSCleanup};
 };
 
 }  // namespace dizava::sdl

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "base/worker.hpp"
 #include "platform/desktop/mixer.hpp"
-#include "platform/desktop/worker.hpp"
 #include "platform/resources.hpp"
 
 namespace dizava {
@@ -35,7 +35,7 @@ private:
     bool opened_ = false;
     Mixer::VoiceId lastVoice_ = 0;
     Mixer mixer_;
-    Worker worker_;
+    Worker worker_{SDL_TLSCleanup};
 };
 
 class SdlVoice final : public Voice {

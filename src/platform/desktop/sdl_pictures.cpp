@@ -3,11 +3,13 @@
 #include <fstream>
 #include <map>
 
+#include <SDL_thread.h>
+
 #include "base/files.hpp"
 #include "base/in_flight.hpp"
 #include "base/log.hpp"
+#include "base/worker.hpp"
 #include "platform/desktop/bitmap.hpp"
-#include "platform/desktop/worker.hpp"
 #include "platform/resources.hpp"
 
 namespace dizava {
@@ -83,7 +85,7 @@ private:
     }
 
     std::map<std::string, PicturePtr, std::less<>> builtIn_;
-    Worker worker_;
+    Worker worker_{SDL_TLSCleanup};
 };
 
 }  // namespace

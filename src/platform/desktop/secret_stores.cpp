@@ -4,7 +4,7 @@
 
 #include "base/files.hpp"
 #include "base/log.hpp"
-#include "platform/desktop/worker.hpp"
+#include "base/worker.hpp"
 
 namespace dizava {
 namespace {

@@ -12,6 +12,9 @@ namespace {
 
 /// What leads on from each thing that may stand between the player and a level.
 constexpr const char* waysOn[] = {
+    "CloseAdButton",
+    "AcceptConsentButton",
+    "customGdpr/acceptButton",
     "TutorialPanel/Temp",
     "BonusWordInformPanel/CloseButton",
     "ExtraWordInformPanel/CloseButton",

@@ -1,6 +1,4 @@
-#include "platform/desktop/worker.hpp"
-
-#include <SDL_thread.h>
+#include "base/worker.hpp"
 
 #include "base/log.hpp"
 
@@ -13,7 +11,7 @@ void Worker::Post(std::function<void()> job) {
     if (thread_.joinable()) return;
     thread_ = std::jthread([this](const std::stop_token& stop) {
         while (const auto next = Next(stop)) Guarded(next);
-        SDL_TLSCleanup();  // SDL frees its error texts only on threads of its own
+        if (cleanUp_) cleanUp_();
     });
 }
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dizava {
+
+enum class AdFormat { Banner, Interstitial, Rewarded };
+
+}  // namespace dizava

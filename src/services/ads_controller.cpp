@@ -1,0 +1,58 @@
+#include "services/ads_controller.hpp"
+
+#include "gameplay/level_manager.hpp"
+#include "gameplay/shortcuts.hpp"
+#include "services/my_ad_manager.hpp"
+
+namespace dizava {
+
+void AdsController::Awake() {
+    if (instance) return node.Destroy();
+    instance = this;
+}
+
+void AdsController::ShowBanner() {
+    MyAdManager::ShowBanner();
+}
+
+void AdsController::HideBanner() {
+    MyAdManager::HideBanner();
+}
+
+void AdsController::ShowInterstitialAds(std::function<void(bool)> interstitialCallback) {
+    MyAdManager::ShowInterstitial(std::move(interstitialCallback));
+}
+
+void AdsController::ShowRewarded() {
+    MyAdManager::ShowRewardedAd([](RewardedAdResult result) {
+        if (result == RewardedAdResult::Rewarded && instance) instance->RewardUser();
+    });
+}
+
+bool AdsController::AvailableRewardedAd() {
+    return MyAdManager::IsRewardedAdReady();
+}
+
+void AdsController::RewardUser() {
+    // WIRE(meta): pay by ShopController.rewardedVideoSource (ads does this once the shop is in)
+}
+
+void AdsController::AdjustLayoutForBanner() {
+    const float inset = BannerHeight(canvasDpi) * 1.1f / ScreenSize().y;
+    const float y = inset + GamePanel->anchorMin.y;
+    const LevelManager& level = *LevelManager::instance;
+    for (const Ref<Node>& panel :
+         {level.gameplaypanel, level.welcomepanel, level.settingandshoppanel, NakamaButtonPanel})
+        panel->Place({.anchorMin = {0, y}});
+}
+
+/// The inset is a share of the screen's height, so it follows a window that changes shape.
+Sequence AdsController::ShowAndAdjustBannerFirst() {
+    co_await Until([] { return Progress().highestPuzzleIndex() != 0; });
+    for (;;) {
+        AdjustLayoutForBanner();
+        co_await Until([height = ScreenSize().y] { return ScreenSize().y != height; });
+    }
+}
+
+}  // namespace dizava

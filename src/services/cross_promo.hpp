@@ -1,0 +1,67 @@
+#pragma once
+
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Button;
+class Text;
+class VideoPlayer;
+struct PromotedGame;
+
+/// Fetches, once a run, the list of promoted games and the videos that are not in the data folder yet.
+class CrossPromoController final : public PersistentSingleton<CrossPromoController> {
+public:
+    static constexpr int MaxDownloadAttempts = 10;
+
+    static Ref<CrossPromoController> Instance() { return instance; }
+
+    std::string remoteGameFilename;
+    /// One entry in each for every game; empty until a list has been read.
+    std::vector<std::string> Names, AndroidAppBundleID, VideoClipRemoteURL, VideoClipLocalURL;
+
+    /// Without a path, reads the list of the device's language.
+    Sequence ReadGameFile(std::optional<std::string> fullPath = std::nullopt);
+    Sequence DownloadVideoClips();
+    bool IsDownloading() const { return downloads_.IsRunning(); }
+    /// The next game in turn.
+    int GetShowIndex();
+
+    void Start() override { Run(ReadGameFile()); }
+
+private:
+    std::string ListUrl(std::string_view languageId) const;
+    void TakeList(const std::vector<PromotedGame>& games);
+
+    int _showIndex = 0;
+    int _recursionCount = 0;
+    SequenceHandle downloads_;
+};
+
+/// A card that shows the next promoted game each time it is enabled. It stays hidden without a playable
+/// video.
+class CrossPromoScript final : public Component {
+public:
+    /// All that can be seen of the card.
+    Ref<Node> videoContainer;
+    Ref<VideoPlayer> videoPlayer;
+    Ref<Text> nameText, buttonPlayText;
+    Ref<Button> downloadButton, playButton;
+    bool isLogFirebaseEvent = false;
+    std::string firebaseShowEventName, firebaseClickEventName;
+
+    Sequence PlayVideo();
+    void OnClicked();
+    void SetButtonPlayText();
+
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void LogFirebaseEvent(const std::string& name) const;
+
+    size_t _showIndex = 0;
+};
+
+}  // namespace dizava
