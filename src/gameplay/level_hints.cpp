@@ -119,7 +119,8 @@ void LevelManager::WatchvideoInGame() {
     WatchButtonInGame->SetEnabled(false);
     RetireWatchButton();
     LogEvent("ce_rewarded_game_play");
-    // WIRE(ads): rewardedVideoSource = InGame; ShopController.WatchRevardedVideo
+    ShopController::instance->rewardedVideoSource = RewardedVideoSource::InGame;
+    ShopController::instance->WatchRevardedVideo();
 }
 
 }  // namespace dizava

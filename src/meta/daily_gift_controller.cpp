@@ -9,6 +9,8 @@
 #include "meta/shop_controller.hpp"
 #include "online/timer_controller.hpp"
 #include "platform/preferences.hpp"
+#include "services/ads_controller.hpp"
+#include "services/my_ad_manager.hpp"
 
 namespace dizava {
 namespace {
@@ -17,7 +19,7 @@ constexpr const char* lastDayKey = "DR_LastDOY";
 constexpr const char* streakKey = "DR_LastRewardDay";
 
 bool IsVideoReady() {
-    return false;  // WIRE(ads): AdsController.instance && MyAdManager.IsRewardedAdReady
+    return AdsController::instance && MyAdManager::IsRewardedAdReady();
 }
 
 void PopIn(Button& button, float delay) {

@@ -5,6 +5,7 @@
 #include "meta/dialog_motion.hpp"
 #include "meta/feedback_mail.hpp"
 #include "online/nakama_session_manager.hpp"
+#include "platform/attribution.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
 #include "platform/review.hpp"
@@ -82,7 +83,7 @@ Sequence RateController::LaunchReview(std::string ticket) {
 
 void RateController::SendMail() {
     const std::string userId = Online().Account ? Online().Account->User.Id : "";
-    const std::string adId;  // WIRE(ads): the attribution service's device identifier
+    const std::string adId = Service<Attribution>().DeviceIdentifier();
     OpenFeedbackMail({"Leaderboard ID: " + userId, "Ad ID: " + adId});
 }
 

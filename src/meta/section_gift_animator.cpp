@@ -9,6 +9,7 @@
 #include "meta/coin_flight.hpp"
 #include "meta/gift_motion.hpp"
 #include "meta/shop_controller.hpp"
+#include "services/ads_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {
@@ -81,8 +82,7 @@ Sequence SectionGiftAnimator::OpenBox() {
 }
 
 void SectionGiftAnimator::ShowCollectButtons() {
-    const bool videoReady = false;  // WIRE(ads): AdsController.instance.AvailableRewardedAd
-    if (!videoReady) return ShowCollectButton(*CollectButton, GiftCoins(), 0.35f);
+    if (!AdsController::AvailableRewardedAd()) return ShowCollectButton(*CollectButton, GiftCoins(), 0.35f);
     Service<Analytics>().LogEngineEvent("SectionComplete", {{"DoubleOfferLoaded", 1}});
     ShowCollectButton(*CollectDouble, 2 * GiftCoins(), 0.35f);
     ShowCollectButton(*CollectPlain, GiftCoins(), 0.035f);

@@ -10,14 +10,11 @@
 #include "meta/shop_goods.hpp"
 #include "platform/preferences.hpp"
 #include "platform/store.hpp"
+#include "services/ads_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {
 namespace {
-
-bool IsVideoReady() {
-    return false;  // WIRE(ads): AdsController.instance.AvailableRewardedAd
-}
 
 void SetChildText(const Node& entry, std::string_view path, std::string_view text) {
     const Node* child = entry.Find(path);
@@ -73,7 +70,7 @@ void ShopController::SaveCredit(int coinCount) {
 
 void ShopController::OpenShopPanel() {
     comingOffer_.Stop();
-    // WIRE(ads): AdsController.HideBanner
+    AdsController::HideBanner();
     Sounds().PlayButtonClick();
     currentScreen.Enter(Screens::ShopPanel);
     SetPrices();
@@ -84,7 +81,7 @@ void ShopController::OpenShopPanel() {
 }
 
 void ShopController::CloseShopPanel() {
-    // WIRE(ads): AdsController.ShowBanner
+    AdsController::ShowBanner();
     currentScreen.Restore();
     Sounds().PlayButtonClick();
     ShopPanel->SetActive(false);
@@ -104,7 +101,7 @@ void ShopController::SetPrices() {
 }
 
 void ShopController::OpenVideoPanel() {
-    if (!IsVideoReady()) return;
+    if (!AdsController::AvailableRewardedAd()) return;
     EnableWatchButton(true);
     currentScreen.Enter(Screens::WatchPanel);
     Sounds().PlaySoundFx("pop");
@@ -126,7 +123,7 @@ void ShopController::EnableWatchButton(bool isfirst) {
 }
 
 Sequence ShopController::ArmWatchButton(bool isfirst) {
-    co_await Until(IsVideoReady);
+    co_await Until(AdsController::AvailableRewardedAd);
     watchButton->SetInteractable(true);
     watchButton->node.GetInChildren<Text>()->text = isfirst ? "İZLE" : "TEKRAR İZLE";
 }
@@ -143,7 +140,7 @@ void ShopController::OnWatchButtonOnWatchClicked() {
 }
 
 void ShopController::WatchRevardedVideo() {
-    // WIRE(ads): if (IsVideoReady()) AdsController.ShowRewarded
+    if (AdsController::AvailableRewardedAd()) AdsController::ShowRewarded();
 }
 
 }  // namespace dizava

@@ -10,6 +10,6 @@ void AddTestConsentForm();
 void AddCustomPrivacyScreen();
 
 /// The settings' way to the privacy choices. It hides itself for a player who has none.
-Node& AddPrivacyButton(Node& parent, const Placement& place);
+void AddPrivacyButton(Node& parent, const Placement& place);
 
 }  // namespace dizava

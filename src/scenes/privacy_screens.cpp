@@ -21,7 +21,7 @@ constexpr PrivacyTexts turkish{
     .middle = " ve ",
     .privacyLabel = "Gizlilik Politikamızı",
     .last = " okuduğunu ve kabul ettiğini onaylarsın.",
-    .button = "Gizlilik Ayarları",
+    .button = "GİZLİLİK AYARLARI",
 };
 
 /// Shows the form whenever the stand-in has it open.
@@ -99,12 +99,10 @@ void AddCustomPrivacyScreen() {
     screen.acceptText = screen.acceptButton->node.GetInChildren<Text>();
 }
 
-Node& AddPrivacyButton(Node& parent, const Placement& place) {
-    Node& holder = parent.AddChild("PrivacySettings", place);
-    TextButton(holder, "PrivacySettingsButton", Fill(), std::string(turkish.button),
-               {.color = theme::slate, .icon = "Icons/shield-check"});
-    holder.Add<PrivacySettingsButton>().autoLocalization = false;  // its table has no Turkish
-    return holder;
+void AddPrivacyButton(Node& parent, const Placement& place) {
+    Button& button = TextButton(parent, "PrivacySettingsButton", place, std::string(turkish.button),
+                                {.color = theme::slate, .icon = "Icons/shield-check"});
+    button.node.Add<PrivacySettingsButton>().autoLocalization = false;  // its table has no Turkish
 }
 
 }  // namespace dizava

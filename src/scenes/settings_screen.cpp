@@ -1,6 +1,7 @@
 #include "gameplay/game_manager.hpp"
 #include "gameplay/level_manager.hpp"
 #include "meta/settings_controller.hpp"
+#include "scenes/advert_views.hpp"
 #include "scenes/frames.hpp"
 #include "scenes/main_scene.hpp"
 
@@ -66,6 +67,7 @@ void BuildButtons(Node& column, SettingsController& settings) {
         .onClick.Add(settings, &SettingsController::SendMail);
     TextButton(column, "FollowButton", row, "BİZİ TAKİP ET", {.color = theme::red, .icon = "Icons/heart"})
         .onClick.Add(settings, &SettingsController::OnClick_TwitterButton);
+    AddPrivacyButton(column, row);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include "gameplay/level_manager.hpp"
 #include "gameplay/shortcuts.hpp"
+#include "meta/daily_gift_controller.hpp"
+#include "meta/section_gift_animator.hpp"
+#include "meta/shop_controller.hpp"
 #include "services/my_ad_manager.hpp"
+#include "services/remote_config_controller.hpp"
 
 namespace dizava {
 
@@ -34,7 +38,21 @@ bool AdsController::AvailableRewardedAd() {
 }
 
 void AdsController::RewardUser() {
-    // WIRE(meta): pay by ShopController.rewardedVideoSource (ads does this once the shop is in)
+    ShopController& shop = *ShopController::instance;
+    switch (shop.rewardedVideoSource) {
+        case RewardedVideoSource::DailyGift2X:
+            return shop.AnimateCoin(2 * DailyGiftController::instance->credittoadd);
+        case RewardedVideoSource::FinishPuzzle2X:
+            return SectionGiftAnimator::instance->AnimateCollectedCoins(
+                2 * RemoteConfigController::level_finish_gift_coin);
+        case RewardedVideoSource::AfterShopPanelClosed:
+            shop.AnimateCoin(RemoteConfigController::rewarded_video_cost);
+            return shop.EnableWatchButton(false);
+        case RewardedVideoSource::InGame:
+            return shop.AnimateCoin(RemoteConfigController::rewarded_video_cost);
+        case RewardedVideoSource::Wheel:
+        case RewardedVideoSource::None: return;
+    }
 }
 
 void AdsController::AdjustLayoutForBanner() {

@@ -45,7 +45,7 @@ public:
     void OnPointerClick(const Pointer& pointer) override;
 };
 
-/// Opens the privacy screen that applies with the button below its node, or hides that when none does.
+/// Opens the privacy screen that applies with the button of its node, or hides that when none does.
 class PrivacySettingsButton final : public Component {
 public:
     bool autoLocalization = true;
