@@ -14,6 +14,7 @@
 #include "online/player_data_storage.hpp"
 #include "online/player_metadata.hpp"
 #include "platform/social_network.hpp"
+#include "services/ads_controller.hpp"
 
 namespace dizava {
 namespace {
@@ -142,7 +143,7 @@ Sequence NakamaFacebookController::OnFacebookLinkedFirstTimeAsync() {
     if (!Online().IsFacebookUsed()) SectionGiftAnimator::instance->AnimateCoinsGeneral(firstLinkBonus, false);
     Online().SetFacebookUsed();
     co_await Online().UpdateAvatarIndexAsync(socialAvatar);
-    // WIRE(ads): AdsController::HideBanner
+    AdsController::HideBanner();
     Engine::Current().LoadScene("Loader");
 }
 

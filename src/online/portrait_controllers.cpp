@@ -3,6 +3,7 @@
 #include "competition/tournament_season_controller.hpp"
 #include "engine/button.hpp"
 #include "engine/text.hpp"
+#include "services/ads_controller.hpp"
 
 namespace dizava {
 
@@ -12,7 +13,7 @@ void PortraitUIController::Start() {
 }
 
 void PortraitUIController::OpenCrownAndPortraitPanel() {
-    // WIRE(ads): AdsController::HideBanner
+    AdsController::HideBanner();
     currentScreen.Enter(Screens::TournamentSeasonPanel);
     CrownAndPortraitPanel->BringToFront();
     CrownAndPortraitPanel->SetActive(true);
@@ -20,7 +21,7 @@ void PortraitUIController::OpenCrownAndPortraitPanel() {
 }
 
 void PortraitUIController::CloseCrownAndPortraitPanel() {
-    // WIRE(ads): AdsController::ShowBanner
+    AdsController::ShowBanner();
     currentScreen.Restore();
     CrownAndPortraitPanel->SetActive(false);
     PortraitPanelController::instance->ClosePortraitPanel();
