@@ -7,6 +7,12 @@ namespace {
 
 class Journey : public MetaTest {
 protected:
+    /// Interstitials would cover the finish panel.
+    Journey() {
+        options.settings.Set("mediation_fill=banner,rewarded");
+        options.settings.Set("backfill_fill=banner,rewarded");
+    }
+
     /// Finishes the level after `completed`, which ends a section, and gives the balance before its gift.
     int ReachGift(int completed) {
         LaunchAfter(completed);
