@@ -7,29 +7,34 @@ namespace dizava {
 bool VideoPlayer::Play(const std::string& path) {
     Stop();
     video_ = Service<Videos>().Open(path);
-    if (video_) node.Get<Image>()->sprite = video_->Advance(1);
+    nextDue_ = GameTime();
     return IsPlaying();
 }
 
 void VideoPlayer::Stop() {
     video_.reset();
-    shownFor_ = 0;
-    node.Get<Image>()->sprite = {};
+    frame_.reset();
 }
 
 double VideoPlayer::Duration() const {
     return video_ ? video_->FrameCount() * video_->FrameSeconds() : 0;
 }
 
-void VideoPlayer::Update() {
-    if (!video_) return;
-    shownFor_ += DeltaTime();
-    const int due = static_cast<int>(shownFor_ / video_->FrameSeconds());
-    if (due == 0) return;
-    shownFor_ -= due * video_->FrameSeconds();
-    // On a slow machine the clip slows down rather than the game.
+const PicturePtr& VideoPlayer::CurrentFrame() const {
+    if (!video_ || GameTime() < nextDue_) return frame_;
+    const int due = 1 + static_cast<int>((GameTime() - nextDue_) / video_->FrameSeconds());
+    nextDue_ += due * video_->FrameSeconds();
+    // After a gap, or on a slow machine, the clip falls behind rather than the game.
     constexpr int mostAtOnce = 4;
-    node.Get<Image>()->sprite = video_->Advance(std::min(due, mostAtOnce));
+    frame_ = video_->Advance(std::min(due, mostAtOnce));
+    return frame_;
+}
+
+void VideoPlayer::Draw(const Painter& painter) const {
+    if (!CurrentFrame()) return;
+    DrawItem item{.kind = DrawItem::Kind::Picture, .rect = painter.Area(), .top = color, .bottom = color};
+    item.picture = frame_;
+    painter.Add(std::move(item));
 }
 
 }  // namespace dizava

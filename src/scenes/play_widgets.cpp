@@ -46,7 +46,7 @@ Box& LetterTile(Node& parent, std::string name, const Placement& place, Color co
 
 Node& PromotionSlot(Node& parent, std::string name, float y) {
     return parent.AddChild(std::move(name),
-                           At(anchor::bottomRight, {promotionHiddenX, y}, {290, 210}, anchor::right));
+                           At(anchor::bottomRight, {promotionHiddenX, y}, {272, 202}, anchor::right));
 }
 
 Text& ScorePill(Node& parent, std::string name, const Placement& place) {

@@ -19,6 +19,7 @@ public:
 void AddPromotionCard(Node& slot) {
     auto& card = slot.AddChild("CrossPromo").Add<CrossPromoScript>();
     card.node.SetActive(false);
+    slot.SetSiblingIndex(0);  // behind the screen's own controls
     slot.Add<OnWhileSlidIn>();
     card.isLogFirebaseEvent = true;
     card.firebaseShowEventName = Service<Settings>().Get("promotion_show_event");
@@ -29,10 +30,10 @@ void AddPromotionCard(Node& slot) {
     card.videoContainer = container;
     Node& frame = Card(container, "downloadButton", Fill(), theme::cream).node;
     card.downloadButton = frame.Add<Button>();
-    Image& picture = AddImage(frame, "rawImage", FromTop(16, 146, 16), {});
-    card.videoPlayer = picture.node.Add<VideoPlayer>();
+    Node& picture = frame.AddChild("videoPlayer", FromTop(16, 136, 16));
+    card.videoPlayer = picture.Add<VideoPlayer>();
     // Rounds the picture's corners off.
-    AddBox(picture.node, "Rim", Fill(Margins::All(-8)), theme::cream, 24).stroke = 10;
+    AddBox(picture, "Rim", Fill(Margins::All(-8)), theme::cream, 24).stroke = 10;
     card.nameText = AddText(frame, "nameText", FromBottom(4, 44, 16), "", {.size = theme::smallestSize});
     Pill(frame, "titleText", At(anchor::topLeft, {76, 0}, {136, 42}), "Reklam", theme::ink).format.size =
         theme::smallestSize;

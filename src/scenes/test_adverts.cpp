@@ -58,7 +58,7 @@ private:
         coverNote_ =
             AddText(*cover_, "Note", At(anchor::center, {0, 420}, {900, 60}), "", LightText(theme::bodySize));
         Node& screen = Card(*cover_, "Screen", At(anchor::center, {0, 40}, {1000, 584}), theme::cream).node;
-        player_ = AddImage(screen, "Clip", Fill(Margins::All(20)), {}).node.Add<VideoPlayer>();
+        player_ = screen.AddChild("Clip", Fill(Margins::All(20))).Add<VideoPlayer>();
         progress_ = ProgressBar(*cover_, "Progress", At(anchor::center, {0, -340}, {760, 40}));
         advice_ = AddText(*cover_, "Advice", At(anchor::center, {0, -440}, {960, 70}), "",
                           LightText(theme::bodySize));

@@ -130,7 +130,9 @@ void Player::ReachLevel() {
         if (waited > limit)
             throw std::runtime_error("no playable level in sight; on the screen: " +
                                      Join(driver_.Texts(), " | "));
-        Advance();
+        // A section gift whose video was closed early is left to the back button.
+        if (!Advance() && waited > limit / 3 && driver_.CanTap("FinishBackButton"))
+            driver_.Tap("FinishBackButton");
         driver_.Wait(glance);
     }
 }

@@ -1,0 +1,104 @@
+#include "engine/video_player.hpp"
+#include "gameplay/game_manager.hpp"
+#include "gameplay/level_manager.hpp"
+#include "platform/standin/recorded_analytics.hpp"
+#include "services/advert_test.hpp"
+#include "services/cross_promo.hpp"
+#include "services/promotion_list.hpp"
+
+namespace dizava {
+namespace {
+
+TEST(PromotionList, GivesTheWholeEntriesThereAre) {
+    const std::string two = "A\r\na\r\na.ogv\n\nB\rb\rb.ogv\nC\nc";
+    const std::pair<std::string, size_t> cases[] = {{"2\n" + two, 2},
+                                                    {"1\n" + two, 1},
+                                                    {"2147483647\n" + two, 2},
+                                                    {"-1\n" + two, 2},
+                                                    {"\uFEFF2\n" + two, 2},
+                                                    {"0\n" + two, 0},
+                                                    {"3", 0},
+                                                    {"", 0}};
+    for (const auto& [text, count] : cases) EXPECT_EQ(ParsePromotionList(text).value().size(), count) << text;
+    EXPECT_EQ(ParsePromotionList("2\n" + two)->back(), (PromotedGame{"B", "b", "b.ogv"}));
+    EXPECT_EQ(ParsePromotionList(two), std::nullopt);
+}
+
+TEST(PromotionList, SkipsVideosThatCouldLandOnAnotherFile) {
+    for (const std::string& name :
+         std::vector<std::string>{"../x.ogv", "/tmp/x.ogv", "a\\x.ogv", "..", " ", ".ogv", "preferences.json",
+                                  "device-id", "istanbul1.jpg", std::string("device-id\0.ogv", 14)}) {
+        EXPECT_THAT(ParsePromotionList("2\nA\na\n" + name + "\nB\nb\nb.ogv").value(),
+                    testing::ElementsAre(PromotedGame{"B", "b", "b.ogv"}))
+            << name;
+    }
+}
+
+class Promotion : public AdvertTest {
+protected:
+    static VideoPlayer& PlayerIn(const Ref<Node>& slot) { return *slot->GetInChildren<VideoPlayer>(); }
+    static std::string Clip() { return ReadFile(AssetsFolder() / "Videos/sample.ogv").value(); }
+};
+
+TEST_F(Promotion, TheCardPlaysOnlyWhileItIsOnTheScreen) {
+    options.settings.Set("promotion_list_name=own");
+    Serve("promo/own.txt", "1\n<b>Oyun\ncom.x&y=1\nsample.ogv");
+    Serve("remote/config.json", R"({"show_crosspromo_levelend": true})");
+    LaunchAfter(2).WaitForText("<b>Oyun");
+    game->Wait(1);
+    const VideoPlayer& player = PlayerIn(GameManager::instance->CrossPromoOnMainScreen);
+    const PicturePtr before = player.CurrentFrame();
+    game->Wait(1);
+    EXPECT_FALSE(player.CurrentFrame()->pixels == before->pixels);
+    game->Tap("playButton");
+    EXPECT_EQ(log.Count("?id=com.x%26y%3D1"), 1);
+
+    const VideoPlayer& onFinish = PlayerIn(LevelManager::instance->CrossPromoOnFinishScreen);
+    for (const bool evenLevel : {false, true}) {
+        Play().SolveLevel();
+        game->WaitForButton("nextButton");
+        game->Wait(1);
+        EXPECT_FALSE(player.IsPlaying());
+        EXPECT_EQ(onFinish.IsPlaying(), evenLevel);
+    }
+    EXPECT_EQ(Service<RecordedAnalytics>().Count("crosspromo_show"), 2);
+    EXPECT_EQ(Service<RecordedAnalytics>().Count("crosspromo_click"), 1);
+}
+
+TEST_F(Promotion, GamesTakeTurnsAndThoseWithoutAGoodVideoStayHidden) {
+    options.settings.Set("promotion_list_name=plain");
+    Serve("promo/plain.txt", "3\nGood\na\nkept.ogv\nMissing\nb\nmissing.ogv\nBroken\nc\nbroken.ogv");
+    Serve("promo/kept.ogv", "would replace it");
+    Serve("promo/broken.ogv", Clip().substr(0, 200));
+    WriteFileAtomically(folder.Path() / "kept.ogv", Clip());
+    LaunchAfter(2);
+    for (const bool shown : {false, false, true, false}) {
+        game->Wait(2);
+        EXPECT_EQ(game->CanTap("playButton"), shown);
+        Play().ReachLevel();
+        game->Back();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing.ogv"));
+}
+
+TEST_F(Promotion, AMissingListIsRetriedTenTimes) {
+    options.settings.Set("promotion_list_name=absent");
+    LaunchAfter(2).Wait(8);
+    EXPECT_EQ(log.Count(".txt : "), 1 + 10);
+}
+
+TEST_F(Promotion, ADamagedVideoPlaysAsFarAsItGoes) {
+    Launch();
+    const std::string clip = Clip(), file = folder.Path() / "damaged.ogv";
+    std::string scratched = clip;
+    scratched[clip.size() / 2] ^= 0x55;
+    for (const std::string& bytes : {clip.substr(0, clip.size() / 2), scratched}) {
+        WriteFileAtomically(file, bytes);
+        const auto video = Service<Videos>().Open(file);
+        ASSERT_TRUE(video);
+        EXPECT_EQ(video->Advance(video->FrameCount() + 1)->size, (Vec2{480, 272}));
+    }
+}
+
+}  // namespace
+}  // namespace dizava
