@@ -77,6 +77,8 @@ Task<PlayerDataResponse> PlayerDataStorage::UpdatePlayerDataForFirstTimeLinkedFa
 Task<PlayerDataResponse> PlayerDataStorage::Synchronise(Direction direction) {
     const auto server = co_await ReadServerCopy();
     if (!server) co_return Error;
+    // A login asks for the server's date at the same moment, and the monthly score means nothing without it.
+    co_await Until([end = RealTime() + 5] { return Clocks().NakamaDate.IsKnown() || RealTime() > end; });
     const PlayerData local = LocalSnapshot();
     LogInfo("ServerPlayerData : {}", server->ToJson());
     LogInfo("LocalPlayerData : {}", local.ToJson());

@@ -22,6 +22,8 @@ void DressSideButton(SideButton& controller, Sprite icon, std::string buttonName
     Node& warning = node.AddChild("Warning", At(anchor::center, {inwards * 340, 20}, {500, 140}));
     controller.WarningText = Bubble(warning, "WarningText", Fill(), "");
     controller.WarningText->format.size = 38;
+    controller.WarningText->color = colors::white;
+    warning.Child(0).Get<Box>()->color = theme::red;
     controller.InitWarningText();
     controller.InitButton();
 }
