@@ -157,7 +157,11 @@ TEST_F(Session, MetadataWithoutPointsKeepsItsAvatar) {
 TEST_F(Session, SavingBeforeTheMetadataIsReadKeepsTheCrownPoints) {
     LaunchOnline(3).Wait(1);
     GiveCrownPoints({40, 60, 0, 7});
-    LaunchAfter(3).WaitUntil("the session", [] { return Online().IsConnected(); });
+    options.prepare = [] { Service<Network>().SetOnline(false); };
+    LaunchAfter(3);
+    Online().OnConnectionSuccess.Clear();  // nothing follows the login, so nothing reads the metadata
+    game->SetNetwork(true);
+    game->WaitUntil("the account", [] { return Online().Account.has_value(); });
     TournamentSeasonController::instance->playerMetadata = PlayerMetadata::Fresh(0);
     EXPECT_EQ(Finish(Online().UpdateUserMetadata()), Error);
     EXPECT_EQ(Finish(Online().UpdateAvatarIndexAsync(9)), UserInfoUpdated);
