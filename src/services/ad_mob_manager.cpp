@@ -17,9 +17,9 @@ void AdMobManager::OnStarted(bool initializeBannerView, bool initializeInterstit
     if (initializeBannerView) RequestBanner();
     _interstitialAd.emplace(*this, Units().AdMobInterstitialAdUnitId);
     if (initializeInterstitialAd) _interstitialAd->Request();
-    _rewardedAdElements.emplace_back(*this, Units().AdMobRewardedAdUnitId).Request();
+    _rewardedAdElements.emplace_back(*this, Units().AdMobRewardedAdUnitId).RequestRewardedAd();
     if (Units().IsAdMob2NdRewardedBackFillUse)
-        _rewardedAdElements.emplace_back(*this, Units().AdMobRewardedAdUnitIdSecond).Request();
+        _rewardedAdElements.emplace_back(*this, Units().AdMobRewardedAdUnitIdSecond).RequestRewardedAd();
     Initialized();
 }
 
@@ -88,7 +88,7 @@ void AdMobManager::PresentInterstitial(InterstitialCallback onComplete) {
 }
 
 bool AdMobManager::IsRewardedAdReady() const {
-    return std::ranges::any_of(_rewardedAdElements, &BackfillSlot::CanShow);
+    return std::ranges::any_of(_rewardedAdElements, &RewardedAdElement::IsRewardedAdReady);
 }
 
 void AdMobManager::PresentRewardedAd(RewardedCallback callback) {

@@ -76,6 +76,8 @@ public:
     RewardedAdElement(AdMobManager& parent, std::string unit)
         : BackfillSlot(parent, AdFormat::Rewarded, std::move(unit)) {}
 
+    bool IsRewardedAdReady() const { return CanShow(); }
+    void RequestRewardedAd() { Request(); }
     /// The callback is kept only when a video is shown.
     bool ShowRewardedAd(const RewardedCallback& callback);
 
