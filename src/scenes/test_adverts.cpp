@@ -40,6 +40,7 @@ private:
         });
         Node& strip =
             AddBox(banner_->node, "Strip", Fill({150, 150, 10, 14}), theme::cream, theme::rowRadius).node;
+        AddBox(strip, "Rim", Fill(), theme::blue, theme::rowRadius).stroke = 4;
         AddImage(AddBox(strip, "Tile", At(anchor::left, {62, 0}, {80, 80}), theme::blue, 22).node, "Icon",
                  Centered({52, 52}), "Icons/storefront");
         AddText(strip, "Heading", Fill({124, 24, 6, 52}), heading, {.size = 38, .align = anchor::left});
