@@ -79,7 +79,7 @@ void BuildConflictPage(Node& body, Connect& connect) {
     AddText(
         page, "Text", FromTop(446, 300, 16),
         "Bu sosyal hesap başka bir oyun hesabına bağlı. O hesaba geçersen adın, takımın ve sıralaman oradan "
-        "gelir. Hangisi daha ilerideyse o seviyeden devam edersin; altınların değişmez.",
+        "gelir. Hangisi daha ilerideyse o seviyeden devam edersin; oradaki altınlar taşınmaz.",
         {.size = 38, .color = theme::muted, .wrap = true});
 
     connect.FacebookConnectConflictPanel = page;
