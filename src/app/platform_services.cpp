@@ -20,6 +20,7 @@
 #include "platform/standin/local_social_network.hpp"
 #include "platform/standin/recorded_analytics.hpp"
 #include "platform/standin/recorded_attribution.hpp"
+#include "platform/standin/recorded_leaderboard.hpp"
 #include "platform/standin/recorded_notifications.hpp"
 #include "platform/standin/recorded_review.hpp"
 #include "platform/standin/recorded_share.hpp"
@@ -97,6 +98,7 @@ struct PlatformServices::Parts {
     Owned<RecordedAnalytics, Analytics> analytics{std::in_place, options.dataFolder};
     Owned<RecordedNotifications, Notifications> notifications{std::in_place, options.dataFolder};
     Owned<TestStore, Store> store{std::in_place};
+    Owned<RecordedLeaderboard, PlatformLeaderboard> platformLeaderboard{std::in_place, options.dataFolder};
     Owned<RecordedReview, Review> review{std::in_place, options.dataFolder};
     Owned<RecordedShare, Share> share{std::in_place, options.dataFolder};
     Owned<HostedRemoteSettings, RemoteSettings> remoteSettings{std::in_place};

@@ -1,25 +1,53 @@
 #pragma once
 
+#include "competition/crown_rules.hpp"
 #include "online/player_metadata.hpp"
 #include "progress/singletons.hpp"
 
 namespace dizava {
 
-/// The crown season, and the player's own metadata record.
+class CrownScroller;
+class Text;
+class TournamentSeason;
+
+/// The running crown season, the player's own metadata with its crown points, and the profile's crown panel.
 class TournamentSeasonController final : public SingletonBehaviour<TournamentSeasonController> {
 public:
     PlayerMetadata playerMetadata;
     bool playerMetadataIsReady = false;
-    /// The player's total in the current season.
+    /// The player's total in the running season.
     int crownPoint = 0;
-    /// 0 north, 1 east, 2 south, 3 west.
     int seasonIndex = 0;
 
+    Ref<Node> CrownPanel;
+    std::vector<Ref<TournamentSeason>> tournamentSeasons;
+    Ref<CrownScroller> RankPanelCrownScroller, ProfilePanelCrownScroller;
+    Ref<Text> seasonTitle, seasonDateTitle;
+
+    /// Reads the account's record, and works out the season.
     void SetMetaDataAndSeasonStuff();
-    /// Reads the record from the account.
     void SetPlayerMetadata();
+    void SetSeasonIndex();
+    /// Adds to the running season's total, up to the cap. A gain is kept on the device until
+    /// UploadCrownPoints succeeds.
+    void SetCrownPoint(int point);
+    Sequence UploadCrownPoints();
+    /// 0 until the record has been read.
+    int PointsIn(int season) const;
+
     void OpenCrownPanel();
     void CloseCrownPanel();
+    void SetTitles();
+
+    static DateTime GetFirstFridayofMonth(int year, int month) { return FirstFridayOf(year, month); }
+    static std::string GetMonthName(DateTime date) { return UpperMonthName(date); }
+
+private:
+    void RestoreUnsentPoints();
 };
+
+inline TournamentSeasonController& Seasons() {
+    return *TournamentSeasonController::instance;
+}
 
 }  // namespace dizava

@@ -1,3 +1,7 @@
+#include "competition/leaderboard_ui_controller.hpp"
+#include "competition/tournament_controller.hpp"
+#include "competition/tournament_pop_ups.hpp"
+#include "competition/tournament_ui_controller.hpp"
 #include "gameplay/level_manager.hpp"
 #include "gameplay/new_tutorial_controller.hpp"
 #include "gameplay/shortcuts.hpp"
@@ -45,8 +49,14 @@ void GameManager::CloseActiveScreen() {
         case Screens::TournamentSeasonPanel:
             return PortraitUIController::instance->CloseCrownAndPortraitPanel();
 
-            // WIRE(competition): LeaderBoardPanel, JoinTournamentPanel, TournamentListBoardPanel,
-            // RewardTournamentPanel, NoWifiPanel
+        case Screens::LeaderBoardPanel: return LeaderboardUIController::instance->CloseLeaderboardPanel();
+        case Screens::JoinTournamentPanel:
+            return TournamentController::instance->OnclickJoinTournamentButton();
+        case Screens::TournamentListBoardPanel:
+            return TournamentUIController::instance->CloseLeaderboardPanel();
+        case Screens::RewardTournamentPanel: return TournamentPopUps::instance->OnClickRewardButton();
+        case Screens::NoWifiPanel:
+            return TournamentPopUps::instance->CloseNoWifiPanel();
 
             // WIRE(teams): TeamPanel
 

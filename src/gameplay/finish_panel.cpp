@@ -1,4 +1,5 @@
 #include "base/text.hpp"
+#include "competition/leaderboard_notification_controller.hpp"
 #include "engine/button.hpp"
 #include "engine/image.hpp"
 #include "engine/layouts.hpp"
@@ -55,7 +56,7 @@ void LevelManager::InitFinishPanel() {
     }
 
     InitOnlineButtons();
-    // WIRE(competition): leaderboardNotificationController.Init
+    leaderboardNotificationController->Init();
     Put(*GeneralScorePanel, {0, 0});
     Put(*MontlyScorePanel, {0, -380});
     const DateTime today = Clocks().NTPDate.IsKnown() ? Clocks().NTPDate : Clocks().GetDateTimeByDevice();
@@ -70,7 +71,7 @@ void LevelManager::CloseFinishLevel() {
     if (!FinishLevelPanel->IsActive()) return;
     FinishLevelPanel->SetActive(false);
     HideOnlineButtons();
-    // WIRE(competition): leaderboardNotificationController.Hide
+    leaderboardNotificationController->Hide();
 }
 
 void LevelManager::FlyPlane() {

@@ -58,6 +58,8 @@ public:
     void ScaleDown(Node& g);
     /// Points at the leaderboard button, once in the game's life.
     Sequence OfferLeaderboardTutorial();
+    /// The platform's leaderboard, not the game's.
+    void OpenLeaderBoard();
 
     /// The city list, and the levels of one section.
     void OpenMainLevelPanel();

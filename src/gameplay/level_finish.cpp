@@ -1,4 +1,9 @@
 #include "base/text.hpp"
+#include "competition/leaderboard_data_controller.hpp"
+#include "competition/leaderboard_notification_controller.hpp"
+#include "competition/tournament_button_controller.hpp"
+#include "competition/tournament_controller.hpp"
+#include "competition/tournament_star_controller.hpp"
 #include "engine/button.hpp"
 #include "engine/image.hpp"
 #include "engine/layouts.hpp"
@@ -51,10 +56,10 @@ void LevelManager::GameOver() {
     SendAdjustEvent(progress.currentPuzzleIndex() + 1);
     DisableGamePlayButtons(false);
     progress.ResetPuzzleState();
-    // WIRE(competition): TournamentController.HandleTournamentStuff;
-    // LeaderboardDataController.SaveMontlyScore(LevelPoint)
+    TournamentController::instance->HandleTournamentStuff();
+    LeaderboardDataController::instance->SaveMontlyScore(LevelPoint);
     progress.setScore(progress.score() + LevelPoint);
-    // WIRE(competition): LeaderboardDataController.PostScores
+    LeaderboardDataController::instance->PostScores();
     RunInLevel(OpenFinishLevel());
     OnLevelCompleted();
 }
@@ -142,10 +147,13 @@ Sequence LevelManager::RewardFirstCompletion() {
     ScaleIn(FinishPuzzleSlider->node);
     co_await Seconds(0.25f);
 
-    // WIRE(competition): TournamentButtonController.ShowButton
+    TournamentButtonController::instance->ShowButton();
     co_await Seconds(0.5f);
-    // WIRE(competition): await AnimateTournamentStarLevelFinish_CR in competitionTime; star panel HideButton
-    // in resultTime
+    if (CurrentTournament().IsRunning()) {
+        co_await TournamentStarController::instance->AnimateTournamentStarLevelFinish_CR();
+    } else {
+        TournamentStarController::instance->HideButton();
+    }
     co_await UpdateScore();
 
     StartAnimateScores();
@@ -160,7 +168,7 @@ Sequence LevelManager::RewardFirstCompletion() {
 }
 
 Sequence LevelManager::UpdateScore() {
-    // WIRE(competition): ScoreTextMonthly = MontlyScore
+    ScoreTextMonthly->text = FormatN0(LeaderboardDataController::instance->MontlyScore);
     Sounds().PlayIncreasePoint(0.5f);
     NakamaFacebookController::instance->HandlePlayerData();
     Tween(ScoreText->node, 0.5f, [this, score = Progress().score(), gain = LevelPoint](float t) {
@@ -212,8 +220,9 @@ Sequence LevelManager::ScaleUpNextButton() {
     Sounds().PlaySoundFx("next2");
     ScreenManager().backButtonDisabled = false;
     ShowNakamaButtons();
-    // WIRE(competition): above 2 completed levels and outside competitionTime, log and
-    // leaderboardNotificationController.Show
+    if (Progress().highestPuzzleIndex() <= 2 || CurrentTournament().IsRunning()) co_return;
+    LogInfo("leaderboar show cagrildi");
+    leaderboardNotificationController->Show();
 }
 
 void LevelManager::ShowNakamaButtons() {

@@ -13,6 +13,7 @@ class GridCellController;
 class GridLayout;
 class HintController;
 class Image;
+class LeaderboardNotificationController;
 class OwedCoins;
 class RadialLayout;
 class SectionBackground;
@@ -66,6 +67,7 @@ public:
     Ref<Box> FinishPuzzleSliderFillArea;
     Ref<RadialLayout> rlg, PlaneContainerrlg;
     Ref<Image> Plane, PlaneRoute;
+    Ref<LeaderboardNotificationController> leaderboardNotificationController;
     Ref<Node> GameFinishPS, CrossPromoOnFinishScreen;
 
     void Awake() override;

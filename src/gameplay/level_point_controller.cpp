@@ -1,5 +1,6 @@
 #include "gameplay/level_point_controller.hpp"
 
+#include "competition/tournament_controller.hpp"
 #include "engine/text.hpp"
 #include "gameplay/level_manager.hpp"
 #include "gameplay/shortcuts.hpp"
@@ -16,7 +17,7 @@ void LevelPointController::SetCloudsPositions() {
 }
 
 void LevelPointController::AnimatePoint(int PointToAdd) {
-    // WIRE(competition): return during competitionTime
+    if (CurrentTournament().IsRunning()) return;  // the star panel has this place
     InitPointElements(PointToAdd);
     const int total = LevelManager::instance->LevelPoint;
     Run(Count(total - PointToAdd, total));

@@ -1,4 +1,7 @@
 #include "base/text.hpp"
+#include "competition/tournament_button_controller.hpp"
+#include "competition/tournament_controller.hpp"
+#include "competition/tournament_star_controller.hpp"
 #include "engine/button.hpp"
 #include "engine/text.hpp"
 #include "gameplay/hint_controllers.hpp"
@@ -61,7 +64,7 @@ void LevelManager::StartLevel(const std::optional<LevelState>& saved) {
     for (const int index : state.foundWords) level.PuzzleWords.at(index).isFound = true;
     foundExtraWords = state.extraWords;
     LevelPoint = state.levelPoint;
-    // WIRE(competition): tournament.ScoreInLevel = state.tournamentStars
+    CurrentTournament().ScoreInLevel = state.tournamentStars;
 
     CloseFinishLevel();
     InitFinishPanel();
@@ -123,7 +126,7 @@ void LevelManager::SaveState() {
     for (int index = 0; index < std::ssize(level.PuzzleWords); ++index) {
         if (level.PuzzleWords[index].isFound) state.foundWords.push_back(index);
     }
-    // WIRE(competition): state.tournamentStars = tournament.ScoreInLevel
+    state.tournamentStars = CurrentTournament().ScoreInLevel;
     Progress().SetPuzzleState(state);
 }
 
@@ -160,7 +163,7 @@ void LevelManager::ShowButtons() {
         ShowButton(button->node);
     }
     for (HintController* hint : AllHints()) hint->ShowButton();
-    // WIRE(competition): TournamentStarController.ShowButton
+    TournamentStarController::instance->ShowButton();
     if (Progress().highestPuzzleIndex() == 0 && TutorialController::instance)
         TutorialController::instance->StartTutorial();
 }
@@ -169,12 +172,13 @@ void LevelManager::HideButtons() {
     LevelNameText->node.SetActive(false);
     for (const Ref<Button>& button : {BackButton, LevelButton, SettingsButton, ShuffleButton})
         HideButton(button->node);
-    // WIRE(competition): unless on the finish panel, TournamentStarController.HideButton
+    if (ScreenManager().BaseScreen() != Screens::LevelFinishPanel)
+        TournamentStarController::instance->HideButton();
     if (std::exchange(WatchButtonController::instance->showWathcButtonInGame, false))
         HideButton(WatchButtonInGame->node);
     if (foundExtraWords.empty()) HideButton(WordBagButton->node);
     for (HintController* hint : AllHints()) hint->HideButton();
-    // WIRE(competition): TournamentButtonController.HideButton
+    TournamentButtonController::instance->HideButton();
 }
 
 void LevelManager::ShowControlsPanel() {

@@ -1,4 +1,6 @@
 #include "base/text.hpp"
+#include "competition/tournament_controller.hpp"
+#include "competition/tournament_star_controller.hpp"
 #include "engine/button.hpp"
 #include "gameplay/grid_cell.hpp"
 #include "gameplay/level_manager.hpp"
@@ -60,7 +62,7 @@ void LevelManager::TakeExtraWord(const std::string& word) {
 /// Adds a word's points and its tournament star, and saves the level.
 void LevelManager::SaveLevelPoint(int pointnumber) {
     LevelPoint += pointnumber;
-    // WIRE(competition): tournament.IncreaseScore(1)
+    CurrentTournament().IncreaseScore(1);
     SaveState();
 }
 
@@ -68,9 +70,9 @@ void LevelManager::CelebratePoints(int length) {
     if (isgiftmodeonforthislevel) LevelPointController::instance->AnimatePoint(length);
 }
 
-void LevelManager::FlyTournamentStar([[maybe_unused]] Vec2 from) {
-    // WIRE(competition): on the newest level during competitionTime,
-    // TournamentStarController.AnimateTournamentStar
+void LevelManager::FlyTournamentStar(Vec2 from) {
+    if (isgiftmodeonforthislevel && CurrentTournament().IsRunning())
+        TournamentStarController::instance->AnimateTournamentStar(from);
 }
 
 bool LevelManager::CheckGameOver() const {

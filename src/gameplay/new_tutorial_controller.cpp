@@ -6,7 +6,7 @@
 namespace dizava {
 
 void NewTutorialController::TutorialThis(const std::string& tuttoText, const Node& tutoObject,
-                                         std::function<void()> action) {
+                                         std::function<void()> action, float gap) {
     CloseTutorialPanel();
     TutorialText->text = tuttoText;
 
@@ -23,7 +23,7 @@ void NewTutorialController::TutorialThis(const std::string& tuttoText, const Nod
         if (action) action();
     });
 
-    PointAt(copy.WorldBounds(), 40);
+    PointAt(copy.WorldBounds(), gap);
     TutorialPanel->SetActive(true);
 }
 

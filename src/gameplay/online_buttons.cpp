@@ -1,5 +1,7 @@
 #include "gameplay/online_buttons.hpp"
 
+#include "competition/leaderboard_ui_controller.hpp"
+#include "competition/tournament_button_controller.hpp"
 #include "online/profile_button_controller.hpp"
 
 namespace dizava {
@@ -7,7 +9,7 @@ namespace dizava {
 void InitOnlineButtons() {
     ProfileButtonController::instance->InitButton();
 
-    // WIRE(competition): LeaderboardButtonController.InitButton
+    LeaderboardButtonController::instance->InitButton();
 
     // WIRE(teams): TeamButtonController.InitButton
 }
@@ -15,7 +17,7 @@ void InitOnlineButtons() {
 void ShowOnlineButtons([[maybe_unused]] bool withTeams) {
     ProfileButtonController::instance->ShowButton();
 
-    // WIRE(competition): LeaderboardButtonController.ShowButton
+    LeaderboardButtonController::instance->ShowButton();
 
     // WIRE(teams): if (withTeams) TeamButtonController.ShowButton
 }
@@ -23,7 +25,8 @@ void ShowOnlineButtons([[maybe_unused]] bool withTeams) {
 void HideOnlineButtons() {
     ProfileButtonController::instance->HideButton();
 
-    // WIRE(competition): LeaderboardButtonController.HideButton, TournamentButtonController.HideButton
+    LeaderboardButtonController::instance->HideButton();
+    TournamentButtonController::instance->HideButton();
 
     // WIRE(teams): TeamButtonController.HideButton
 }

@@ -1,4 +1,6 @@
 #include "base/text.hpp"
+#include "competition/platform_leaderboard_bridge.hpp"
+#include "competition/tournament_button_controller.hpp"
 #include "engine/text.hpp"
 #include "gameplay/level_manager.hpp"
 #include "gameplay/online_buttons.hpp"
@@ -72,7 +74,7 @@ Sequence GameManager::ShowWelcome() {
 
     NakamaFacebookController::instance->ShowFBConnectButtonInMainScreen();
     AnimateTitleAndPlayButton();
-    // WIRE(competition): TournamentButtonController.ShowButton
+    TournamentButtonController::instance->ShowButton();
 
     co_await Seconds(0.3f);
     ScaleTo(ScoreTextInMainScreen->node, 1, 0.3f).With(Ease::OutBack);
@@ -113,10 +115,8 @@ Sequence GameManager::HideWelcome() {
     MoveXTo(*CrossPromoOnMainScreen, promotionHiddenX, 0.25f).With(Ease::OutBack);
 }
 
-Sequence GameManager::OfferLeaderboardTutorial() {
-    // WIRE(competition): unless "LeaderboardButtonTutorialShowed": wait 0.35 s; on the welcome screen or the
-    // finish panel, TutorialThis on the leaderboard button; store the key
-    co_return;
+void GameManager::OpenLeaderBoard() {
+    LeaderBoardManager::instance->ShowLeaderboard();
 }
 
 }  // namespace dizava

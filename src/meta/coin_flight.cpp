@@ -10,7 +10,10 @@ Vec2 CoinCounterPosition() {
 }
 
 Bezier CurveToCoinCounter(Vec2 start) {
-    const Vec2 end = CoinCounterPosition();
+    return CurveFromBelow(start, CoinCounterPosition());
+}
+
+Bezier CurveFromBelow(Vec2 start, Vec2 end) {
     return {start, start + Vec2{std::abs(end.x - start.x) / 2, 0},
             end - Vec2{0, std::abs(end.y - start.y) / 2}, end};
 }

@@ -7,7 +7,8 @@ namespace dizava {
 
 Vec2 CoinCounterPosition();
 
-/// Sets off to the right and comes up to the counter from below.
+/// Sets off to the right and comes up to its end from below.
+Bezier CurveFromBelow(Vec2 start, Vec2 end);
 Bezier CurveToCoinCounter(Vec2 start);
 
 /// Somewhere in the middle half of the screen.

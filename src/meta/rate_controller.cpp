@@ -16,7 +16,6 @@ namespace dizava {
 namespace {
 
 constexpr int fewestStarsForReview = 4;
-constexpr const char* messenger = "com.whatsapp";
 
 void OpenStorePage(std::string_view packageSetting) {
     Service<Device>().OpenUrl("market://details?id=" + Service<Settings>().Get(packageSetting));

@@ -12,6 +12,9 @@ class Image;
 /// The rate-us panel, and the other ways out of the game: mail, sharing and store pages.
 class RateController final : public SingletonBehaviour<RateController> {
 public:
+    /// Screenshots go straight to this application when it is installed.
+    static constexpr const char* messenger = "com.whatsapp";
+
     Ref<Node> RatePanel;
     Color grayStar, yellowStar;
     std::array<Ref<Image>, 5> stars;

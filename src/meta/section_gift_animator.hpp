@@ -25,6 +25,8 @@ public:
     Sequence AnimateCoinsGeneral_CR(int coinCount, bool CollectedCoinSavedFirst = true);
     Sequence AnimateCoinsAfterHelp_CR(Ref<Node> button, bool hideShopbutton);
     Sequence AnimateGainedRandomBooster_CR(Ref<Node> button);
+    /// Draws the coin button above every panel for `seconds`; lifts may overlap.
+    void LiftCoinButton(float seconds, bool hideAfterwards);
 
 private:
     Sequence PresentBox();
@@ -33,8 +35,6 @@ private:
     void ShowCollectButtons();
     Sequence FlyCollectedCoins(int coinCount, double before);
 
-    /// Draws the coin button above every panel for `seconds`; lifts may overlap.
-    void LiftCoinButton(float seconds, bool hideAfterwards);
     void LowerCoinButton();
 
     Ref<Node> box, CoinImagBig;

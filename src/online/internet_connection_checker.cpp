@@ -1,5 +1,10 @@
 #include "online/internet_connection_checker.hpp"
 
+#include "competition/leaderboard_data_controller.hpp"
+#include "competition/tournament_button_controller.hpp"
+#include "competition/tournament_controller.hpp"
+#include "competition/tournament_star_controller.hpp"
+#include "gameplay/shortcuts.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "online/timer_controller.hpp"
 #include "platform/http.hpp"
@@ -40,11 +45,12 @@ void InternetConnectionChecker::HandleChange() {
     if (!NakamaSessionManager::instance) return;  // the splash is showing
 
     if (!InternetConnection) {
-        // WIRE(competition): TournamentButtonController.SetButtonAppearance,
-        // TournamentStarController.ShowButton
+        TournamentButtonController::instance->SetButtonAppearance();
+        if (ScreenManager().BaseScreen() == Screens::Gameplayscreen)
+            TournamentStarController::instance->ShowButton();
     } else if (Online().IsConnected()) {
-        // WIRE(competition): LeaderboardDataController.SubmitScoreAfterConnectAsync,
-        // TournamentController.CheckAndSetTournamentStatus
+        LeaderboardDataController::instance->SubmitScoreAfterConnectAsync();
+        TournamentController::instance->CheckAndSetTournamentStatus();
     } else {
         Online().ConnectUser();
     }

@@ -1,5 +1,6 @@
 #include "online/player_data_storage.hpp"
 
+#include "competition/leaderboard_data_controller.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "online/json_numbers.hpp"
 #include "online/nakama_session_manager.hpp"
@@ -14,7 +15,7 @@ PlayerData LocalSnapshot() {
     return {.highestLevel = Progress().highestPuzzleIndex(),
             .coin = Progress().credit(),
             .score = Progress().score(),
-            .MontlyScore = 0,  // WIRE(competition): LeaderboardDataController.MontlyScore
+            .MontlyScore = LeaderboardDataController::instance->MontlyScore,
             .MontlyScoreDate = MonthText(Clocks().GetDateTimeByNakama())};
 }
 
@@ -24,7 +25,8 @@ PlayerDataResponse TakeIfAhead(const PlayerData& server, const PlayerData& local
     if (highestLevel <= local.highestLevel) return None;
     Progress().setHighestPuzzleIndex(highestLevel);
     if (server.MontlyScoreDate == local.MontlyScoreDate && server.MontlyScore > local.MontlyScore) {
-        // WIRE(competition): set and store LeaderboardDataController.MontlyScore = server.MontlyScore
+        LeaderboardDataController::instance->StoreMonth(Clocks().GetDateTimeByDevice().Month(),
+                                                        server.MontlyScore);
     }
     if (server.score > local.score) Progress().setScore(server.score);
     LogInfo("Ilerleme kaydedildi ");

@@ -1,5 +1,6 @@
 #include "online/profile_button_controller.hpp"
 
+#include "competition/crown_sprite_holder.hpp"
 #include "competition/tournament_season_controller.hpp"
 #include "engine/button.hpp"
 #include "engine/text.hpp"
@@ -63,8 +64,9 @@ Sequence ProfileButtonController::SetProfileImage() {
 
 Sequence ProfileButtonController::SetProfileCrown() {
     co_await MetadataIsReady();
-    // WIRE(competition): CrownProfileImage shows the profile crown of crownPoint and seasonIndex, or is
-    // hidden
+    CrownProfileImage->sprite = CrownSpriteHolder::CrownIn(CrownSpriteHolder::instance->profileCrownSprites,
+                                                           Seasons().seasonIndex, Seasons().crownPoint);
+    CrownProfileImage->node.SetActive(bool(CrownProfileImage->sprite));
 }
 
 void ProfileButtonController::HandleClick() {

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "base/text.hpp"
+#include "competition/leaderboard_ui_controller.hpp"
+#include "competition/tournament_ui_controller.hpp"
 #include "engine/button.hpp"
 #include "engine/text_input.hpp"
 #include "gameplay/shortcuts.hpp"
@@ -121,8 +123,8 @@ Sequence ProfileEditController::Save(std::string name, int avatar) {
 void ProfileEditController::ShowSavedProfile() {
     if (ScreenManager().BaseScreen() != Screens::Gameplayscreen)
         ProfileButtonController::instance->ShowButton();
-    // WIRE(competition): the shown own rows of the leaderboard and the tournament:
-    // ShowPlayer(Online().OwnUser())
+    LeaderboardUIController::instance->RefreshOwnRows();
+    TournamentUIController::instance->RefreshOwnRows();
     if (ProfileImageSetter::instance->IsActiveAndEnabled()) ProfileImageSetter::instance->SetProfileImage();
     // WIRE(teams): with the team panel open on its members tab, TeamMenuUI.RefreshTeamMembers
 }

@@ -3,6 +3,7 @@
 
 #include "base/json_fields.hpp"
 #include "base/text.hpp"
+#include "competition/tournament_controller.hpp"
 #include "online/backend_errors.hpp"
 #include "online/internet_connection_checker.hpp"
 #include "online/nakama_session_manager.hpp"
@@ -81,7 +82,8 @@ void NakamaSessionManager::Start() {
         Clocks().GetAndSetNakamaTime();
     });
     OnConnectionSuccess.Add(*this, &NakamaSessionManager::CheckAccountReligionAndAvater);
-    // WIRE(competition): OnConnectionSuccess += TournamentController.CheckAndSetTournamentStatus
+    OnConnectionSuccess.Add(*TournamentController::instance,
+                            &TournamentController::CheckAndSetTournamentStatus);
 
     // WIRE(teams): OnConnectionSuccess += TeamMenuUI.CheckGroupStartUp
     OnConnectionSuccess.Add(*this, &NakamaSessionManager::InitSocketRefresher);

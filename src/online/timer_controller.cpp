@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "base/json_fields.hpp"
+#include "competition/leaderboard_data_controller.hpp"
+#include "competition/leaderboard_ui_controller.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "platform/clock.hpp"
 #include "platform/preferences.hpp"
@@ -103,14 +105,15 @@ Sequence TimerController::FetchAfterLogin() {
     const float askedAt = Now();
     const std::string reply = co_await Online().Rpc("GetServerTime");
     if (!TakeServerTime(reply, askedAt)) co_return;
-    // WIRE(competition): LeaderboardDataController.PostScoresForGetFirstRanks, SubmitScoreAfterConnectAsync
+    LeaderboardDataController::instance->PostScoresForGetFirstRanks();
+    LeaderboardDataController::instance->SubmitScoreAfterConnectAsync();
     Online().CheckPlayerMetadata();
 }
 
 Sequence TimerController::FetchForNewMonth() {
     const std::string reply = co_await Online().Rpc("GetServerTime");
     if (!TakeServerTime(reply, Now())) co_return;
-    // WIRE(competition): LeaderboardUIController.OpenLeaderboardPanel
+    LeaderboardUIController::instance->OpenLeaderboardPanel();
 }
 
 bool TimerController::TakeServerTime(const std::string& reply, float realTime) {

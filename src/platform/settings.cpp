@@ -96,6 +96,7 @@ constexpr Setting table[] = {
 
     {"remote_settings_url", text, "", "a JSON object that overrides the tunables"},
     {"remote_config_url", text, "", "a JSON object with the second set of remote values"},
+    {"platform_leaderboard_id", text, "total_score", "the board of the platform's own game service"},
 };
 
 const Setting& Find(std::string_view name) {

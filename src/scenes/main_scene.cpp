@@ -46,7 +46,10 @@ void BuildMainScene(Node& root) {
     BuildSocialScreens(scene);
     BuildSocialStandinDialogs(scene);
 
-    // WIRE(competition): builders
+    BuildCrownPanel(scene);
+    BuildLeaderboard(scene);
+    BuildTournament(scene);
+    BuildTournamentPopUps(scene);
 
     // WIRE(teams): builders
 }

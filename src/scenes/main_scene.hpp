@@ -68,7 +68,10 @@ void BuildProfileScreens(const MainScene& scene);
 void BuildSocialScreens(const MainScene& scene);
 void BuildSocialStandinDialogs(const MainScene& scene);
 
-// WIRE(competition): builders
+void BuildCrownPanel(const MainScene& scene);
+void BuildLeaderboard(const MainScene& scene);
+void BuildTournament(const MainScene& scene);
+void BuildTournamentPopUps(const MainScene& scene);
 
 // WIRE(teams): builders
 

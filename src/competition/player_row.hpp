@@ -1,0 +1,35 @@
+#pragma once
+
+#include "online/player_view.hpp"
+
+namespace dizava {
+
+class Button;
+
+/// A player in a list: place or medal, picture, name, crown and score. Build it with DressPlayerRow.
+class PlayerRow : public PlayerView {
+public:
+    int Rank = 0;
+    bool IsYou = false;
+
+    Ref<Box> BGImage;
+    Ref<Image> MedalImage, CrownImage;
+    Ref<Text> RankText, ScoreText;
+    /// The name stands below the crown, or in the middle when there is none.
+    Ref<Text> displayNameTextBottom, DisplayNameTextMiddle;
+    Color defaultColor, isYouColor;
+
+    /// Runs every step.
+    void ShowRow(nakama::User user, int rank, int64_t score, bool isYou);
+    /// The player's own row stands out, and a tap on it opens the profile editor.
+    void SetIsYou(bool isYou);
+    /// Places 1 to 3 get a medal instead of their number.
+    void SetRank(int rank, bool withMedal = true);
+    void SetScore(int64_t score);
+    void SetProfileCrown();
+
+private:
+    Ref<Button> profileButton_;
+};
+
+}  // namespace dizava

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+/// The state of the tournament, whose timing the server alone decides, and the reading of its replies.
+namespace dizava {
+
+enum class TournamentStatus { idleTime = 0, competitionTime = 1, resultTime = 2 };
+
+enum class TournamentButtonStatus {
+    None = 0,
+    Hide = 1,
+    /// Running, and the player has joined.
+    ShowWithCounter = 2,
+    /// Running, and the player has not joined yet.
+    ShowWithNewTitle = 3,
+    ShowWithResultTitle = 4,
+    ShowWithNoInternet = 5,
+};
+
+struct Tournament {
+    dizava::TournamentStatus TournamentStatus = TournamentStatus::idleTime;
+    dizava::TournamentButtonStatus TournamentButtonStatus = TournamentButtonStatus::None;
+    /// In unix seconds. Rounds may share an id; this tells them apart.
+    int EndActiveDateInSeconds = 0;
+    std::string TournamentId;
+    int RemainingTimeForNextTournament = 0;
+    /// The total that the server knows, and the stars of the level being played.
+    int Score = 0, ScoreInLevel = 0;
+    int Rank = 0;
+    /// A reply has been applied since the last request started.
+    bool Ready = false;
+
+    bool IsRunning() const { return TournamentStatus == TournamentStatus::competitionTime; }
+    /// Stars count only while the tournament runs.
+    void IncreaseScore(int scoreToAdd);
+    /// Takes in a status reply at the server's time `now`, or throws MalformedJson and changes nothing. Gives
+    /// the seconds until the next tournament when the reply tells them.
+    std::optional<int> Apply(std::string_view reply, int64_t now);
+};
+
+struct TournamentReward {
+    int coin = 0, crown = 0;
+};
+
+/// By "rank_1", "rank_2" and so on.
+using TournamentRewards = std::map<std::string, TournamentReward>;
+/// Throws MalformedJson.
+TournamentRewards ParseTournamentRewards(std::string_view reply);
+std::optional<TournamentReward> RewardOf(const TournamentRewards& rewards, int place);
+
+}  // namespace dizava

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gameplay/screens.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class Button;
+class Text;
+
+/// The invitation to join, the reward, and the notice that there is no connection.
+class TournamentPopUps final : public SingletonBehaviour<TournamentPopUps> {
+public:
+    Ref<Node> JoinTournamentPanel, RewardTournamentPanel, NoWifiPanel;
+    Ref<Text> RankInfoText, RewardCoinAmountText, RewardCrownPointAmountText;
+    Ref<Button> CollectButton;
+    /// The place whose reward is on offer.
+    int Rank = 0;
+
+    void OpenPanel(Node& panel, Screens screen);
+    void ClosePanel(Node& panel);
+
+    void OpenJoinTournamentPanel() { OpenPanel(*JoinTournamentPanel, Screens::JoinTournamentPanel); }
+    void CloseJoinTournamentPanel() { ClosePanel(*JoinTournamentPanel); }
+    void OpenNoWifiPanel();
+    void CloseNoWifiPanel() { ClosePanel(*NoWifiPanel); }
+    /// Opens only when the player's place has a reward that is still to be paid.
+    void OpenRewardTournamentPanel();
+    void CloseRewardTournamentPanel() { ClosePanel(*RewardTournamentPanel); }
+    void OnClickRewardButton();
+
+private:
+    SavedScreen currentScreen;
+};
+
+}  // namespace dizava
