@@ -40,6 +40,12 @@ std::coroutine_handle<> PromiseBase::Leave() noexcept {
 
 }  // namespace detail
 
+Until NextFrameWhen(std::function<bool()> condition) {
+    return Until([frame = FrameCount(), condition = std::move(condition)] {
+        return FrameCount() > frame && condition();
+    });
+}
+
 Until NextFrame() {
     return Seconds(0);
 }

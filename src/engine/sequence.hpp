@@ -140,13 +140,17 @@ Until Seconds(double seconds);
 /// Time on the device's clock. Lasts at least a frame.
 Until RealSeconds(double seconds);
 
+/// Like Until, but lasts at least a frame.
+Until NextFrameWhen(std::function<bool()> condition);
+
+/// Even an answer that is there already comes in the next frame, so a run does not depend on how fast it was.
 template <class T>
 auto operator co_await(Reply<T> reply) {
     struct Awaiter : Until {
         Reply<T> reply;
         T await_resume() const { return reply.Get(); }
     };
-    return Awaiter{Until([reply] { return reply.IsReady(); }), reply};
+    return Awaiter{NextFrameWhen([reply] { return reply.IsReady(); }), reply};
 }
 
 /// A sequence that was started. Awaiting it waits until it has ended or was stopped.

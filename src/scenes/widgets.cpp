@@ -10,6 +10,17 @@ class Turning final : public Component {
     void OnDisable() override { CancelTweens(node); }
 };
 
+/// Makes a label outside a button's own rectangle a part of that button.
+class PartOfButton final : public PointerHandler {
+    Button* Whole() const { return node.Parent()->Get<Button>(); }
+    bool Responds() const override { return Whole() && Whole()->Responds(); }
+    void OnPointerDown(const Pointer& pointer) override { Whole()->OnPointerDown(pointer); }
+    void OnPointerUp(const Pointer& pointer) override {
+        if (Whole()) Whole()->OnPointerUp(pointer);
+    }
+    void OnPointerClick(const Pointer& pointer) override { Whole()->OnPointerClick(pointer); }
+};
+
 /// A button whose coloured face stands on a darker base.
 Button& ThickButton(Node& parent, std::string name, const Placement& place, Color color) {
     Node& node = parent.AddChild(std::move(name), place);
@@ -120,8 +131,10 @@ Button& RoundButton(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offse
 }
 
 Text& Caption(Node& button, std::string name, std::string text) {
-    return AddText(button, std::move(name), At(anchor::bottom, {0, -36}, {300, 50}), std::move(text),
-                   LightText(theme::smallSize));
+    Text& caption = AddText(button, std::move(name), At(anchor::bottom, {0, -36}, {220, 60}), std::move(text),
+                            LightText(theme::smallSize));
+    caption.node.Add<PartOfButton>();
+    return caption;
 }
 
 Slider& AddSlider(Node& parent, std::string name, const Placement& place) {

@@ -104,6 +104,7 @@ TEST_F(Profile, AnotherPlayerIsShownWhateverTheirRecordHolds) {
     view.ShowPlayer({.Metadata = "{"});
     EXPECT_EQ(view.ProfileImage->sprite, AvatarSprite(view.playerMetadata.avatar_index));
     view.ShowPlayer({.Metadata = R"({"avatar_index":-1})", .FacebookId = "abc"});
+    game->Frame();
     EXPECT_EQ(view.ProfileImage->sprite.Get()->size, (Vec2{340, 340}));
 
     // The picture of the row's earlier player must not arrive on the next one.

@@ -71,6 +71,10 @@ Target FindTarget(const std::string& target) {
     std::ranges::reverse(seen);
     std::optional<Target> failure;
     for (const bool byName : {true, false}) {
+        // Of two controls with one name the front one is meant; of two with one label, the more prominent.
+        if (!byName)
+            std::ranges::stable_sort(seen, std::greater(),
+                                     [](const Seen& one) { return one.bounds.Size().y; });
         for (const Seen& candidate : seen) {
             if (byName ? !HasPath(*candidate.node, path) : ShownText(*candidate.node) != target) continue;
             Target aimed = Aim(candidate);
