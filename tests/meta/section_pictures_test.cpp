@@ -11,6 +11,7 @@ class SectionPictures : public MetaTest {
 protected:
     /// Starts a game that lacks only the first two pictures.
     void LaunchLackingTwo() {
+        options.settings.Set("section_pictures_url=");
         LaunchAfter(3);
         for (const Puzzle& level : Progress().puzzleList)
             Prefs().SetInt("SavedImage" + level.puzzleLevel + ".jpg", 1);

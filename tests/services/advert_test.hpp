@@ -9,9 +9,6 @@ namespace dizava {
 
 class AdvertTest : public GameTest {
 protected:
-    /// These tests wait for minutes, in which every section picture would be fetched and decoded.
-    AdvertTest() { options.settings.Set("section_pictures_url=http://127.0.0.1:1/"); }
-
     static TestMediationAds& Mediation() { return Service<TestMediationAds>(); }
     static TestBackfillAds& Backfill() { return Service<TestBackfillAds>(); }
 

@@ -51,16 +51,20 @@ Bitmap Premultiplied(const void* rgba, int width, int height) {
     return bitmap;
 }
 
-Bitmap DecodeFile(std::string_view bytes, const std::string& name) {
+Owned<SDL_Surface> DecodeSurface(std::string_view bytes, const std::string& name) {
     [[maybe_unused]] static const int formats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     const bool isJpeg = bytes.starts_with(jpegStart);
     if (bytes.empty() || (isJpeg && !JpegIsWhole(bytes)))
         throw std::runtime_error("the picture " + name + " is missing or cut short");
     const std::string what = "decode the picture " + name;
     const auto stream = Own(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), what);
-    auto surface = Own(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()), what);
+    return Own(isJpeg ? IMG_LoadJPG_RW(stream.get()) : IMG_LoadPNG_RW(stream.get()), what);
+}
+
+Bitmap DecodeFile(std::string_view bytes, const std::string& name) {
+    auto surface = DecodeSurface(bytes, name);
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), what);
+        surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0), "convert " + name);
     return Premultiplied(surface->pixels, surface->w, surface->h);
 }
 
@@ -112,6 +116,10 @@ std::optional<Vec2> DeclaredSize(std::string_view bytes) {
     if (!bytes.starts_with(pngStart) || bytes.size() < 24 || bytes.substr(12, 4) != "IHDR")
         return std::nullopt;
     return SizeAt(bytes, 16, 20, 4);
+}
+
+void CheckDecodes(std::string_view bytes, const std::string& name) {
+    DecodeSurface(bytes, name);
 }
 
 Bitmap DecodeBitmap(const Picture& picture) {

@@ -28,5 +28,7 @@ std::optional<Vec2> DeclaredSize(std::string_view bytes);
 
 /// Throws when the picture is damaged or gone. Safe on any thread.
 Bitmap DecodeBitmap(const Picture& picture);
+/// Throws likewise for the bytes of a file, at a part of the cost.
+void CheckDecodes(std::string_view bytes, const std::string& name);
 
 }  // namespace dizava::sdl

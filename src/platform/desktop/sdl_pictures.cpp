@@ -39,9 +39,8 @@ PicturePtr Checked(std::string name, std::string bytes) {
     if (!size) throw std::runtime_error("the picture " + name + " is neither a PNG nor a JPEG");
     if (std::max(size->x, size->y) > longestSide)
         throw std::runtime_error("the picture " + name + " is too large");
-    Picture picture{.name = std::move(name), .size = *size, .encoded = std::move(bytes)};
-    sdl::DecodeBitmap(picture);
-    return Numbered(std::move(picture));
+    sdl::CheckDecodes(bytes, name);
+    return Numbered({.name = std::move(name), .size = *size, .encoded = std::move(bytes)});
 }
 
 class SdlPictures final : public Pictures {

@@ -37,6 +37,8 @@ std::vector<std::string> CapturedLog::TakeUnhandled() {
 
 GameTest::GameTest() {
     options.dataFolder = folder.Path();
+    // Fetching and decoding every section picture would take longer than most tests.
+    options.settings.Set("section_pictures_url=http://127.0.0.1:1/");
 }
 
 void GameTest::TearDown() {
