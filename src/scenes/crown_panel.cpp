@@ -14,7 +14,7 @@ namespace {
 using Images = TournamentSeason::Images;
 
 constexpr float tileSize = 480, tileGap = 24;
-constexpr float titleHeight = 140;
+constexpr float titleHeight = 156;
 
 /// Scales the season tiles to the room that the window's shape leaves them, in two rows or in one.
 class TileFitter final : public Component {
@@ -126,7 +126,7 @@ void BuildCrownPanel(const MainScene& scene) {
     ribbon.Add<ImageColorSetter>().colors = {theme::blue, theme::green, Color::Hex(0xE8772E), theme::purple};
     seasons.seasonTitle =
         AddText(ribbon, "seasonTitle", Fill({90, 90, 0, 22}), "", LightText(theme::headingSize));
-    seasons.seasonDateTitle = AddText(panel, "seasonDateTitle", FromTop(92, 44), "",
+    seasons.seasonDateTitle = AddText(panel, "seasonDateTitle", FromTop(102, 44), "",
                                       {.size = theme::smallSize, .color = theme::muted});
     seasons.ProfilePanelCrownScroller =
         AddCrownTrack(panel, "ProfilePanelCrownScroller", FromTop(titleHeight, crownTrackHeight));

@@ -6,7 +6,7 @@
 namespace dizava {
 namespace {
 
-constexpr float crownY = 48, railY = -62;
+constexpr float crownY = 64, railY = -50;
 /// Beyond the scale's ends, so that they too can reach the middle of the view.
 constexpr float runOut = 700;
 
@@ -47,10 +47,10 @@ Crown& AddCrown(const Scale& scale, int threshold) {
     crown.RotateShine = crown.node.AddChild("RotateShine", At(anchor::center, {0, -10}, {380, 380}));
     AddImage(*crown.RotateShine, "Glow", Fill(), "Sprites/glow", theme::paleGold.WithAlpha(0.8f));
     AddImage(*crown.RotateShine, "Rays", Fill(), "Sprites/rays").node.Add<RotateScript>().Duration = 20;
-    crown.CrownImage = AddImage(crown.node, "CrownImage", Centered({156, 156}), {});
-    crown.minScale = 0.45f;
-    crown.MaxScaleForDarkState = 0.62f;
-    crown.minYpos = -56;
+    crown.CrownImage = AddImage(crown.node, "CrownImage", Centered({148, 148}), {});
+    crown.minScale = 0.62f;
+    crown.MaxScaleForDarkState = 0.76f;
+    crown.minYpos = -50;
     return crown;
 }
 
@@ -58,7 +58,7 @@ CrownScrollDot& AddDot(const Scale& scale, int points) {
     auto& dot = scale.Place<CrownScrollDot>("dot", points, railY);
     dot.DotImageRT = dot.node.AddChild("DotImageRT", Centered({}));
     dot.DotImage = AddBox(*dot.DotImageRT, "DotImage", Centered({44, 44}), colors::white, Box::round);
-    dot.CrownPointText = AddText(*dot.DotImageRT, "CrownPointText", At(anchor::center, {0, -44}, {120, 44}),
+    dot.CrownPointText = AddText(*dot.DotImageRT, "CrownPointText", At(anchor::center, {0, -58}, {120, 44}),
                                  "", LightText(theme::smallSize));
     return dot;
 }

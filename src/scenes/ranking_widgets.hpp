@@ -36,7 +36,7 @@ Node& DressRankingPanel(RankingPanel& panel, const PageParts& page, float header
 /// An inactive picture with a remark below it, for a list without rows.
 Node& ListNotice(Node& parent, std::string name, Sprite picture, std::string text);
 
-inline constexpr float crownTrackHeight = 310;
+inline constexpr float crownTrackHeight = 330;
 CrownScroller& AddCrownTrack(Node& parent, std::string name, const Placement& place);
 
 /// Clips a node on cream to round corners; call it after adding its children.

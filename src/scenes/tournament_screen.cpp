@@ -15,6 +15,22 @@ namespace {
 
 constexpr const char* starPicture = "Sprites/tournament_star";
 
+/// A long title widens its ribbon, away from the screen's edge.
+class RibbonFitter final : public Component {
+public:
+    static constexpr float least = 176;
+
+    RibbonFitter(Node& ribbon, Text& text) : ribbon_(ribbon), text_(text) {}
+
+    void BeginLayout() override {
+        ribbon_.sizeDelta.x = text_.node.sizeDelta.x = std::max(least, text_.Layout().size.x + 28);
+    }
+
+private:
+    Node& ribbon_;
+    Text& text_;
+};
+
 /// A capsule whose ground can be tinted apart from its text; gives the ground.
 Node& Ribbon(Node& button, std::string name, const Placement& place, Color color) {
     Box& ribbon = AddBox(button, std::move(name), place, color, Box::round);
@@ -30,13 +46,14 @@ void BuildButton(const MainScene& scene) {
     tournament.NoWifi = AddImage(button, "NoWifi", Centered({72, 72}), "Icons/wifi-slash").node;
     tournament.NoWifi->SetActive(false);
 
-    const Placement above = At(anchor::top, {0, 8}, {196, 46}),
-                    below = At(anchor::bottom, {0, -4}, {170, 46});
+    const Placement above = At(anchor::top, {-RibbonFitter::least / 2, 8}, {0, 46}, anchor::left);
+    const Placement below = At(anchor::bottom, {0, -4}, {RibbonFitter::least, 46});
     tournament.RibbonFront = Ribbon(button, "RibbonFront", above, theme::red);
     tournament.RibbonBack = Ribbon(button, "RibbonBack", below, theme::purple);
     const TextStyle style{.size = theme::smallestSize, .color = colors::white};
-    tournament.InfoText = AddText(button, "InfoText", At(anchor::top, {0, 8}, {184, 46}), "", style);
-    tournament.InfoText->format.minSize = 22;  // for the few seconds of "HESAPLANIYOR"
+    tournament.InfoText = AddText(button, "InfoText", above, "", style);
+    tournament.InfoText->format.overflow = Overflow::Visible;
+    button.Add<RibbonFitter>(*tournament.RibbonFront, *tournament.InfoText);
     tournament.RankText = AddText(button, "RankText", below, "", style);
 
     tournament.LevelUpAnim = Sparkles(button, "LevelUpAnim", Fill(Margins::All(-20)), 16).node;
