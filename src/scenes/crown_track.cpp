@@ -49,7 +49,7 @@ Crown& AddCrown(const Scale& scale, int threshold) {
     AddImage(*crown.RotateShine, "Rays", Fill(), "Sprites/rays").node.Add<RotateScript>().Duration = 20;
     crown.CrownImage = AddImage(crown.node, "CrownImage", Centered({148, 148}), {});
     crown.minScale = 0.62f;
-    crown.MaxScaleForDarkState = 0.76f;
+    crown.MaxScaleForDarkState = 0.66f;
     crown.minYpos = -50;
     return crown;
 }

@@ -1,8 +1,10 @@
 #include "competition/competition_test.hpp"
 #include "competition/leaderboard_data_controller.hpp"
 #include "competition/leaderboard_ui_controller.hpp"
+#include "competition/platform_leaderboard_bridge.hpp"
 #include "engine/text.hpp"
 #include "online/nakama_session_manager.hpp"
+#include "platform/standin/recorded_leaderboard.hpp"
 
 namespace dizava {
 namespace {
@@ -185,6 +187,18 @@ TEST_F(LeaderboardTest, TeachesItsButtonOnceAndSharingAtTheFourthOpening) {
     }
     Launch().Wait(3);
     EXPECT_FALSE(game->CanTap("Temp"));
+}
+
+TEST_F(LeaderboardTest, ReportsToThePlatformOnlyForASignedInUser) {
+    LaunchAfter(3).Wait(0.1);
+    RecordedLeaderboard& platform = Service<RecordedLeaderboard>();
+    LeaderBoardManager::instance->ReportScore(10);
+    platform.failing = true;
+    LeaderBoardManager::instance->ReportScore(20);
+    platform.signedIn = false;
+    LeaderBoardManager::instance->ReportScore(30);
+    EXPECT_EQ(log.Count("Update Score Success"), 1);
+    EXPECT_EQ(log.Count("Update Score Fail"), 1);
 }
 
 }  // namespace
