@@ -115,15 +115,15 @@ void Engine::Enlist(Component& component) {
 void Engine::StartComponents() {
     std::vector<Ref<Component>> due;
     std::erase_if(unstarted_, [&](const Ref<Component>& component) {
-        if (component && !component->IsActiveAndEnabled()) return false;
-        if (component) due.push_back(component);
-        return true;
+        // An inactive node enlists its components again when it becomes active.
+        if (!component || !component->node.IsActiveInScene()) return true;
+        if (component->IsEnabled()) due.push_back(component);
+        return component->IsEnabled();
     });
     std::ranges::stable_sort(due, {},
                              [](const Ref<Component>& component) { return component->StartOrder(); });
     for (const auto& component : due) {
-        if (!component) continue;
-        component->started_ = true;
+        if (!component || std::exchange(component->started_, true)) continue;
         updating_.push_back(component);
         component->ReportActivity();
         if (component) Guarded([&] { component->Start(); });

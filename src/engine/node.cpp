@@ -139,6 +139,9 @@ void Node::RefreshActivity() {
     const bool activeInScene = active_ && !dying_ && (!parent_ || parent_->activeInScene_);
     if (activeInScene == activeInScene_) return;
     activeInScene_ = activeInScene;
+    for (const auto& component : components_) {
+        if (activeInScene && !component->started_) Engine::Current().Enlist(*component);
+    }
     for (Node* child : Children()) child->RefreshActivity();
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->ReportActivity();
 }
