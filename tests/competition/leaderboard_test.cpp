@@ -197,6 +197,7 @@ TEST_F(LeaderboardTest, ReportsToThePlatformOnlyForASignedInUser) {
     LeaderBoardManager::instance->ReportScore(20);
     platform.signedIn = false;
     LeaderBoardManager::instance->ReportScore(30);
+    game->Frame();
     EXPECT_EQ(log.Count("Update Score Success"), 1);
     EXPECT_EQ(log.Count("Update Score Fail"), 1);
 }
