@@ -20,10 +20,10 @@ inline GameManager& ScreenManager() {
     return *GameManager::instance;
 }
 
-/// Sends an analytics event under exactly this name.
-inline void LogEvent(const std::string& name) {
+/// Sends an analytics event under exactly this name. A failure is logged and holds nothing up.
+inline void LogEvent(const std::string& name, const EventParameters& parameters = {}) {
     try {
-        Service<Analytics>().LogEvent(name);
+        Service<Analytics>().LogEvent(name, parameters);
     } catch (const std::exception& error) {
         LogError("The event {} was not sent: {}", name, error.what());
     }

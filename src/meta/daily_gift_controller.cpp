@@ -42,7 +42,7 @@ Sequence DailyGiftController::CheckDailyGift() {
     const int lastDay = Prefs().GetInt(lastDayKey);
     const int streak = Prefs().GetInt(streakKey);
     if (const int day = std::abs(streak - today); streak != 0 && day >= 7) {
-        Service<Analytics>().LogEvent("ce_returned_within_7_days", {{"day", day}});
+        LogEvent("ce_returned_within_7_days", {{"day", day}});
     }
     if (lastDay == 0 || lastDay == today) {
         Prefs().SetInt(lastDayKey, today);

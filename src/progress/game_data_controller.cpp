@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "gameplay/records/level_files.hpp"
+#include "gameplay/shortcuts.hpp"
 #include "meta/general_pop_up.hpp"
 #include "meta/shop_controller.hpp"
-#include "platform/analytics.hpp"
 #include "platform/clock.hpp"
 #include "platform/preferences.hpp"
 #include "services/firebase_remote_config_controller.hpp"
@@ -15,7 +15,8 @@ namespace dizava {
 namespace {
 
 constexpr const char* pauseMonthKey = "MonthForApplicationPause";
-constexpr int reportedLevelCounts[] = {9, 54};
+constexpr std::pair<int, const char*> levelEvents[] = {{9, "ce_level_complete_9"},
+                                                       {54, "ce_level_complete_54"}};
 constexpr int levelsBeforeDictionaryHint = 3;
 
 bool IsFirstTime(std::string_view flag) {
@@ -25,11 +26,10 @@ bool IsFirstTime(std::string_view flag) {
 }
 
 void ReportMilestones(int completedLevels) {
-    for (const int count : reportedLevelCounts) {
-        const std::string event = fmt::format("ce_level_complete_{}", count);
+    for (const auto& [count, event] : levelEvents) {
         if (completedLevels < count || Prefs().HasKey(event)) continue;
         Prefs().SetInt(event, 1);
-        Service<Analytics>().LogEvent(event);
+        LogEvent(event);
     }
 }
 

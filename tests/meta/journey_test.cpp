@@ -61,6 +61,14 @@ TEST_F(Journey, TheGiftPaysOnceAndOpensOneLevelHoweverItIsTapped) {
     EXPECT_EQ(log.Count("alt menu ac"), 3);
 }
 
+TEST_F(Journey, AMilestoneThatCannotBeReportedHoldsNothingUp) {
+    LaunchAfter(8).Wait(1);
+    Service<RecordedAnalytics>().failing = true;
+    Play().Play(1);
+    EXPECT_EQ(log.Count("ce_level_complete_9 was not sent"), 1);
+    EXPECT_EQ(LevelIndex(), 9);
+}
+
 TEST_F(Journey, AGiftOfNothingLeadsOn) {
     LaunchAfter(8).Wait(1);
     RemoteConfigController::level_finish_gift_coin = -5;
