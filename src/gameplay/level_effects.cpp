@@ -54,6 +54,10 @@ Node& LevelManager::MakeFlyingLetter(const std::string& letter, int position, in
     Node& flying = AnimateletterTemplate->Copy(*CollectedStringObjectsPanel);
     flying.Get<Text>()->text = letter;
     flying.anchoredPosition = {(position - (count - 1) / 2.f) * flyingLetterPitch, 0};
+    return TrackFlight(flying);
+}
+
+Node& LevelManager::TrackFlight(Node& flying) {
     std::erase_if(inFlight_, [](const Ref<Node>& earlier) { return !earlier; });
     inFlight_.emplace_back(flying);
     return flying;
@@ -76,7 +80,7 @@ Sequence LevelManager::PopulateWordInPuzzle(int index) {
             .Delay(0.1f + 0.05f * k)
             .OnComplete([=, this, &letter] {
                 letter.Destroy();
-                SettleCell(*cell, 0.02f * length, false);
+                SettleCell(index, k, false);
             });
     }
     FlyTournamentStar(cells[length / 2]->node.WorldPosition());
@@ -90,25 +94,29 @@ Sequence LevelManager::PopulateWordInPuzzleAfterHint(int index) {
     const auto length = static_cast<int>(cells.size());
     Sounds().PlayWordsGoToPuzzle();
     for (int k = 0; k < length; ++k) {
-        SettleCell(*cells[k], 0.02f * k, true);
+        SettleCell(index, k, true);
         co_await NextFrame();
     }
     CelebratePoints(length);
     FlyTournamentStar(cells[length / 2]->node.WorldPosition());
 }
 
-/// Colours a cell of a found word, pops it, and then lets its coin go.
-void LevelManager::SettleCell(GridCellController& cell, float coinDelay, bool afterHint) {
+/// Colours a cell of a found word, pops it, and then lets a bonus word's coin go.
+void LevelManager::SettleCell(int wordIndex, int position, bool afterHint) {
+    const PuzzleWord& word = level.PuzzleWords[wordIndex];
+    GridCellController& cell = *CellsOfWord(wordIndex)[position];
     cell.RemoveMarker("highlight");
     cell.ShowAsFound(LevelColor);
-    Pulse(cell.node, 1.2f, 0.15f).OnComplete([=, this, &cell] { FlyBonusCoin(cell, coinDelay, afterHint); });
+    const Tween pop = Pulse(cell.node, 1.2f, 0.15f);
+    if (!word.isBonusWord) return;
+    const float delay = 0.02f * (afterHint ? position : Length(word.word));
+    pop.OnComplete([=, this, &cell] { FlyBonusCoin(cell, delay, afterHint); });
 }
 
 void LevelManager::FlyBonusCoin(GridCellController& cell, float delay, bool afterHint) {
     Node* coin = cell.node.Find("coin");
     if (!coin || phase_ == Phase::Away) return;
-    coin->MoveUnder(*canvas);
-    inFlight_.emplace_back(coin);
+    TrackFlight(*coin).MoveUnder(*canvas);
     const Vec2 start = coin->WorldPosition();
     if (!afterHint) {
         Sounds().PlaySoundFx("coinfirst");

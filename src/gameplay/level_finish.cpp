@@ -189,16 +189,17 @@ Sequence LevelManager::UpdateCreditWithFoundWords() {
     Sounds().PlayIncreaseCoin();
 
     for (int launched = 1; launched <= shown; ++launched) {
-        Node& coin = SpawnCoin(WordBagButton->node.WorldPosition());
+        if (launched > 1) co_await Seconds(interval);
+        Node& coin = TrackFlight(SpawnCoin(WordBagButton->node.WorldPosition()));
         MoveAlong(coin, CurveToCoinCounter(coin.WorldPosition()), 0.5f).OnComplete([=, this, &coin] {
             DestroyAfter(coin, 0.3f);
-            ShopController::instance->UpdateShopWithGivenCredit(static_cast<int>(before + worth * launched));
+            ShopController::instance->UpdateShopWithCurrentCredit(
+                static_cast<int>(before + worth * launched));
             if (launched < shown) return;
             WordBagText().text = "";
             Progress().SaveCredit();
             Sounds().StopIncreaseCoin();
         });
-        co_await Seconds(interval);
     }
     co_await Seconds(0.35f);
     HideButton(WordBagButton->node);

@@ -170,8 +170,10 @@ private:
     void PulseCollectedString();
     void HideCollectedString();
     Node& MakeFlyingLetter(const std::string& letter, int position, int count);
+    /// Has LeaveLevel remove it, should it still be in the air by then.
+    Node& TrackFlight(Node& flying);
     void FlyBonusCoin(GridCellController& cell, float delay, bool afterHint);
-    void SettleCell(GridCellController& cell, float coinDelay, bool afterHint);
+    void SettleCell(int wordIndex, int position, bool afterHint);
 
     struct CompletionStyle {
         bool praise = false;

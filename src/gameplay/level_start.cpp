@@ -40,12 +40,15 @@ void LevelManager::Start() {
 
 void LevelManager::InitializeLevel() {
     GameDataController& progress = Progress();
-    const std::optional<LevelState> saved = progress.GetPuzzleState();
-    if (!saved) {
-        const bool allCompleted = progress.highestPuzzleIndex() >= std::ssize(progress.puzzleList);
-        progress.setCurrentPuzzleIndex(allCompleted ? 0 : progress.highestPuzzleIndex());
+    progress.GetSavedPuzzleIndexToSave();
+    if (progress.PuzzleIndexToSave != -1) {
+        StartLevel(progress.GetPuzzleState());
+        WordBagText().text = std::to_string(foundExtraWords.size());
+        return;
     }
-    StartLevel(saved);
+    const bool allCompleted = progress.highestPuzzleIndex() >= progress.LevelCount();
+    progress.setCurrentPuzzleIndex(allCompleted ? 0 : progress.highestPuzzleIndex());
+    StartLevel(std::nullopt);
 }
 
 void LevelManager::OpenLevel() {
@@ -70,7 +73,6 @@ void LevelManager::StartLevel(const std::optional<LevelState>& saved) {
     InitFinishPanel();
     ShowLevelScenery();
     Sounds().PlayGamePlayBG();
-    ShopController::instance->UpdateShopWithCurrentCredit();
     ScoreText->text = FormatN0(progress.score());
     LevelNameText->text = level.puzzleName;
     setWordBagButton();
@@ -95,6 +97,7 @@ void LevelManager::LeaveLevel() {
     }
     owedCoins_->PayAll();
     for (HintController* hint : AllHints()) hint->Settle();
+    ShopController::instance->UpdateShopWithCurrentCredit();
     if (extraWordsOpen_) HideExtraWordsPanel();
     CancelTweens(*CelebrationPanel);
     CelebrationPanel->SetActive(false);

@@ -41,6 +41,7 @@ public:
     void UpdateShopWithCurrentCredit();
     /// Shows a running value while a grant counts up.
     void UpdateShopWithGivenCredit(int credit);
+    void UpdateShopWithCurrentCredit(int pcredit) { UpdateShopWithGivenCredit(pcredit); }
     /// Adds to the stored balance without redrawing the counter.
     void SaveCredit(int coinCount);
 

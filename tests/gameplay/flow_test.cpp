@@ -1,5 +1,6 @@
 #include "gameplay/level_test.hpp"
 #include "meta/general_pop_up.hpp"
+#include "meta/shop_controller.hpp"
 #include "support/driver/monkey.hpp"
 
 namespace dizava {
@@ -44,6 +45,17 @@ TEST_F(Flow, APanelLeftOpenWhileTheLevelEndsReturnsToTheFinishPanel) {
     game->Wait(10);
     game->Tap("TAMAM");
     EXPECT_EQ(ScreenManager().ActiveScreen(), Screens::LevelFinishPanel);
+}
+
+TEST_F(Flow, TheCounterIsRightWhenALevelStartsWhileTheExtraWordsArePaid) {
+    OpenLevel();
+    LevelManager::instance->foundExtraWords = {"AL", "EL", "İL", "OL", "AT"};
+    Play().SolveLevel();
+    game->WaitUntil("the coins", [&] { return log.Count("credittoadd:5") == 1; });
+    ScreenManager().Play();
+    game->Wait(2);
+    EXPECT_THAT(ShopController::instance->ShopCreditText->text,
+                testing::EndsWith(FormatN0(Progress().credit())));
 }
 
 TEST_F(Flow, ThePopUpMayBeReopenedFromItsOwnCallback) {
