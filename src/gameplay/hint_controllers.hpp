@@ -29,7 +29,6 @@ public:
 
     void ShowButton();
     virtual void HideButton();
-    void RedrawFace();
     /// Greys the button and hides its price, badge and lock, or undoes that.
     void SetBlocked(bool blocked);
 
@@ -59,6 +58,7 @@ protected:
     virtual void BlockForTutorial(bool /*blocked*/) {}
 
     void OnClick();
+    void RedrawFace();
     /// Pays, if anything is owed, and counts the coin counter down.
     Sequence Charge();
     void PointAt(Vec2 position);
@@ -85,6 +85,7 @@ private:
 class RandomHintController final : public SingletonBehaviour<RandomHintController, HintController> {
 public:
     void OnClickRandomHintButton() { OnClick(); }
+    void SetRandomHintButtonCost() { RedrawFace(); }
     Sequence setCurrentCreditForRandomHint() { return Charge(); }
 
 private:
@@ -97,6 +98,7 @@ public:
     const int OpenCellCount = 7;
 
     void OnClickMultiHintButton() { OnClick(); }
+    void SetMultiHintButtonCost() { RedrawFace(); }
     Sequence setCurrentCreditForMultiHint() { return Charge(); }
 
 private:
@@ -111,6 +113,7 @@ public:
     Ref<GridCellController> selectedCellforPickUp;
 
     void OnClickPickUpHintButton() { OnClick(); }
+    void SetPickUpHintButtonCost() { RedrawFace(); }
     Sequence setCurrentCreditForPickUpHint() { return Charge(); }
     void SelectPickedUpBoosterCell();
     void ClosePickUpBooster();

@@ -35,8 +35,8 @@ void TutorialController::Update() {
     if (!enable) return;
     const std::string& swiped = TraceManager::instance->CollectedString;
     // A resumed level may hold the first word already.
-    if (!isFirstLetterFound && (swiped == firstWord || IsFirstWordInGrid())) {
-        isFirstLetterFound = true;
+    if (wordindex == 0 && (swiped == firstWord || IsFirstWordInGrid())) {
+        wordindex = 1;
         text1->SetActive(false);
         CancelDemonstration();
     }
@@ -47,11 +47,11 @@ void TutorialController::Update() {
 Sequence TutorialController::Demonstrate() {
     for (double due = GameTime() + 1;; due += 3) {
         co_await Seconds(due - GameTime());
-        Node& hint = isFirstLetterFound ? *text2 : *text1;
+        Node& hint = wordindex == 0 ? *text1 : *text2;
         if (!hint.IsActive()) Sounds().PlaySoundFx("pop");
         hint.SetActive(true);
 
-        int letter = isFirstLetterFound ? 1 : 0;
+        int letter = wordindex;
         pointer->SetWorldPosition(LetterContainer->Child(letter).WorldPosition());
         pointer->SetScale(1);
         co_await Seconds(0.25f);

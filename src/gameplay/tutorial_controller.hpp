@@ -20,7 +20,8 @@ private:
     void CancelDemonstration();
 
     bool enable = false;
-    bool isFirstLetterFound = false;
+    /// The word being taught: "SÖZ", then "ÖZ", which starts one letter further round the wheel.
+    int wordindex = 0;
     SequenceHandle demonstration_;
 };
 

@@ -87,7 +87,17 @@ void DictionaryController::OpenDictionaryPanelInGame() {
     OpenDialog(*DictionaryPanel);
 }
 
-void DictionaryController::ShowList(bool onlyFound) {
+void DictionaryController::OpenDictionaryList() {
+    setWordListAfter();
+    Back();
+}
+
+void DictionaryController::OpenDictionaryListInGame() {
+    setWordListAfterInGame();
+    Back();
+}
+
+void DictionaryController::RebuildList(bool onlyFound) {
     const LevelManager& level = *LevelManager::instance;
     listView->content->DestroyChildren();
     for (const PuzzleWord& word : level.level.PuzzleWords) {
@@ -95,7 +105,6 @@ void DictionaryController::ShowList(bool onlyFound) {
     }
     for (const std::string& word : level.foundExtraWords) AddRow(word);
     listView->SetVerticalPosition(1);
-    Back();
 }
 
 void DictionaryController::AddRow(const std::string& word) {

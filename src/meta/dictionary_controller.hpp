@@ -47,9 +47,11 @@ public:
 private:
     Sequence LoadDictionary();
     void OpenDictionaryPanelInGame();
-    void OpenDictionaryList() { ShowList(false); }
-    void OpenDictionaryListInGame() { ShowList(true); }
-    void ShowList(bool onlyFound);
+    void OpenDictionaryList();
+    void OpenDictionaryListInGame();
+    void setWordListAfter() { RebuildList(false); }
+    void setWordListAfterInGame() { RebuildList(true); }
+    void RebuildList(bool onlyFound);
     void AddRow(const std::string& word);
 
     SavedScreen PreScreen;

@@ -10,6 +10,10 @@
 
 namespace dizava {
 
+std::string MyEscapeURL(const std::string& url) {
+    return UrlEscape(url);
+}
+
 void OpenFeedbackMail(std::vector<std::string> diagnostics) {
     Device& device = Service<Device>();
     diagnostics.insert(diagnostics.begin(), {"Model: " + device.Model(), "OS: " + device.OperatingSystem()});
@@ -17,8 +21,8 @@ void OpenFeedbackMail(std::vector<std::string> diagnostics) {
         "Lütfen mesajınızı buraya yazın\n\n\n\n________\n\nLütfen bu bölümü değiştirmeyin!\n\n{}\n\n________",
         Join(diagnostics, "\n\n"));
     device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Service<Settings>().Get("support_address"),
-                               UrlEscape("Zidada Tarvisa Dizava Oyunu için GÖRÜŞ ve ÖNERİLER"),
-                               UrlEscape(body)));
+                               MyEscapeURL("Zidada Tarvisa Dizava Oyunu için GÖRÜŞ ve ÖNERİLER"),
+                               MyEscapeURL(body)));
 }
 
 }  // namespace dizava

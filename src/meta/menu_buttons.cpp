@@ -21,7 +21,7 @@ SectionProgress ProgressInSection(std::span<const Puzzle> levels, std::string_vi
         if (index < completed) ++done;
     }
     if (count == 0) return {};
-    return {.locked = false, .isCurrent = done < count, .share = static_cast<float>(done) / count};
+    return {.locked = false, .isTextShown = done < count, .share = static_cast<float>(done) / count};
 }
 
 void MainMenuButton::setPercentage() {
@@ -58,7 +58,7 @@ Sequence MainMenuButton::Unlock() {
 void MainMenuButton::ShowOpen() {
     node.Require("bgImage").SetActive(true);
     buttonComponent->SetEnabled(true);
-    if (!progress_.isCurrent) return;
+    if (!progress_.isTextShown) return;
     percentageText->text = FormatP0(progress_.share);
     Node& badge = *percentageText->node.Parent();
     CancelTweens(badge);

@@ -14,8 +14,8 @@ struct Puzzle;
 
 struct SectionProgress {
     bool locked = true;
-    /// It holds the next level to play.
-    bool isCurrent = false;
+    /// It holds the next level to play, and so shows its percentage.
+    bool isTextShown = false;
     /// The share of its levels that are completed.
     float share = 0;
 };

@@ -48,7 +48,7 @@ void PassportController::ShowClosedBook(bool withButtons) {
     passport->anchoredPosition.x = offScreenX;
     for (const Ref<Node>& face : {LeftPage1, LeftPage2, LeftPageCover}) Lay(*face, edgeOn);
     for (const Ref<Node>& page : pages) Lay(*page, onTheRight);
-    turnedPages_ = 0;
+    turningleftpageindex = 0;
     for (const Ref<Button>& button : {NextButton, PreButton, closebutton}) {
         button->node.SetActive(withButtons);
         button->SetEnabled(true);
@@ -77,16 +77,16 @@ Node& PassportController::LeftFace(int page) const {
 }
 
 void PassportController::TurnPageNext() {
-    if (turnedPages_ < std::ssize(pages)) Run(TurnPage(turnedPages_++, true));
+    if (turningleftpageindex < std::ssize(pages)) Run(TurnPage(turningleftpageindex++, true));
 }
 
 void PassportController::TurnPagePre() {
-    if (turnedPages_ > 0) Run(TurnPage(--turnedPages_, false));
+    if (turningleftpageindex > 0) Run(TurnPage(--turningleftpageindex, false));
 }
 
 Sequence PassportController::TurnPage(int page, bool forward) {
-    NextButton->SetInteractable(turnedPages_ < std::ssize(pages));
-    PreButton->SetInteractable(turnedPages_ > 0);
+    NextButton->SetInteractable(turningleftpageindex < std::ssize(pages));
+    PreButton->SetInteractable(turningleftpageindex > 0);
     for (const Ref<Button>& button : {NextButton, PreButton}) button->SetEnabled(false);
     Sounds().PlaySoundFx("pageturn");
     if (forward) {

@@ -54,7 +54,7 @@ private:
     Sequence TurnPage(int page, bool forward);
 
     /// The page that the next forward turn moves; those before it lie on the left.
-    int turnedPages_ = 0;
+    int turningleftpageindex = 0;
     std::vector<std::string> cities;
     int openedcityindex = -1;
     SavedScreen PreScreen;

@@ -124,7 +124,7 @@ Sequence SectionGiftAnimator::FlyCollectedCoins(int coinCount, double before) {
         Node& coin = SpawnCoin(RandomSpotInMiddle());
         MoveAlong(coin, CurveToCoinCounter(coin.WorldPosition()), 0.5f).OnComplete([=, &coin] {
             DestroyAfter(coin, 0.3f);
-            ShopController::instance->UpdateShopWithGivenCredit(
+            ShopController::instance->UpdateShopWithCurrentCredit(
                 static_cast<int>(std::nearbyint(before + worth * launched)));
             if (launched < coins) return;
             Progress().SaveCredit();

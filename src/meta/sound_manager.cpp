@@ -9,6 +9,7 @@ namespace dizava {
 namespace {
 
 constexpr const char* menuTrack = "bgmusic";
+constexpr const char* menuClip = "Sounds/bgmusic";
 constexpr const char* musicVolumeKey = "bgMusic";
 constexpr const char* effectsVolumeKey = "soundEffects";
 
@@ -50,7 +51,7 @@ void SoundManager::Awake() {
     PersistentSingleton::Awake();
     if (!IsAlive()) return;
     bgclip = menuTrack;
-    bgmusicAudioSource = node.Add<AudioSource>(Audio::Kind::Music, Clip(menuTrack));
+    bgmusicAudioSource = node.Add<AudioSource>(Audio::Kind::Music, menuClip);
     soundEffectsAudioSource = node.Add<AudioSource>(Audio::Kind::Effects);
     buttonClickAudioSource = node.Add<AudioSource>(Audio::Kind::Effects, Clip("buttonClick"));
     coinAudioSource = node.Add<AudioSource>(Audio::Kind::Effects, Clip("coinCount"));
@@ -96,7 +97,7 @@ void SoundManager::PlayIncreaseCoin(float duration) {
 }
 
 void SoundManager::PlayIncreasePoint(float duration) {
-    soundEffectsAudioSource->clip = Clip("click5");
+    soundEffectsAudioSource->clip = "Sounds/click5";
     soundEffectsAudioSource->loop = true;
     soundEffectsAudioSource->Play();
     After(duration, [this] { StopIncreasePoint(); });
@@ -108,14 +109,14 @@ void SoundManager::StopIncreasePoint() {
 }
 
 void SoundManager::PlaySplash() {
-    bgmusicAudioSource->clip = Clip(menuTrack);
+    bgmusicAudioSource->clip = menuClip;
     bgmusicAudioSource->loop = false;
     bgmusicAudioSource->Play();
 }
 
 void SoundManager::PlayGamePlayBG() {
     const std::string track = TrackOf(GameDataController::instance->getCurrentPuzzle().puzzleUpperLevel);
-    const std::string clip = Clip("bgmusics/" + track);
+    const std::string clip = "Sounds/bgmusics/" + track;
     if (bgclip == menuTrack) StopBgMusic();
     bgmusicAudioSource->loop = true;
     // After a reload, the splash has taken the source from a track that is still the current one.
@@ -126,7 +127,7 @@ void SoundManager::PlayGameMenuBG() {
     if (bgclip.empty() || bgclip == menuTrack) return;
     StopBgMusic();
     bgmusicAudioSource->loop = false;
-    SwitchTrack(menuTrack, Clip(menuTrack));
+    SwitchTrack(menuTrack, menuClip);
 }
 
 void SoundManager::PlayBgMusic() {

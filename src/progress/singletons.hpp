@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "base/log.hpp"
 #include "engine/engine.hpp"
 
@@ -57,6 +59,7 @@ template <class T>
 class Singleton : public Component {
 public:
     static Ref<T> Instance() {
+        const std::lock_guard guard(_lock);
         if (!_instance) _instance = FirstActive(Engine::Current().Root());
         return _instance;
     }
@@ -73,6 +76,7 @@ private:
         return found;
     }
 
+    static inline std::mutex _lock;
     static inline Ref<T> _instance;
 };
 
