@@ -48,11 +48,6 @@ bool AdAdapter::IsStarted(std::string_view operation) const {
     return false;
 }
 
-bool AdAdapter::IsBannerLoaded(std::string_view operation) const {
-    if (!_isBannerAdLoaded) LogInfo("{}() --> Not loaded!", operation);
-    return _isBannerAdLoaded;
-}
-
 const AdManagerSettings& AdAdapter::Units() {
     return AdManager::ADManagerSettings.value();
 }

@@ -43,15 +43,13 @@ protected:
 
     /// False for every call but the first.
     bool BeginInit();
-    /// These log, under the name of the operation that asks, why the answer is no.
+    /// When it has not, logs the state under the name of the operation that asks.
     bool IsStarted(std::string_view operation) const;
-    bool IsBannerLoaded(std::string_view operation) const;
 
     static const AdManagerSettings& Units();
 
     InitState _initializationState = InitState::NotInitialized;
     bool _isBannerAdLoaded = false;
-    LoadRetry bannerRetry_;
 };
 
 }  // namespace dizava

@@ -7,22 +7,16 @@
 namespace dizava {
 namespace {
 
-struct NetworkPositions {
-    MediationAds::BannerPosition mediation;
-    BackfillAds::AdPosition backfill;
-};
+using Max = MediationAds::BannerPosition;
+using Mob = BackfillAds::AdPosition;
 
-NetworkPositions PositionsOf(BannerPosition position) {
-    using Max = MediationAds::BannerPosition;
-    using Mob = BackfillAds::AdPosition;
-    constexpr NetworkPositions table[] = {
-        {Max::TopLeft, Mob::TopLeft},        {Max::TopCenter, Mob::Top},
-        {Max::TopRight, Mob::TopRight},      {Max::Centered, Mob::Center},
-        {Max::CenterLeft, Mob::Center},      {Max::CenterRight, Mob::Center},
-        {Max::BottomLeft, Mob::BottomLeft},  {Max::BottomCenter, Mob::Bottom},
-        {Max::BottomRight, Mob::BottomRight}};
-    return table[static_cast<int>(position)];
-}
+// Both in the order of BannerPosition.
+constexpr Max _maxBannerPositions[] = {Max::TopLeft,    Max::TopCenter,    Max::TopRight,
+                                       Max::Centered,   Max::CenterLeft,   Max::CenterRight,
+                                       Max::BottomLeft, Max::BottomCenter, Max::BottomRight};
+constexpr Mob _adMobBannerPosition[] = {Mob::TopLeft,    Mob::Top,    Mob::TopRight,
+                                        Mob::Center,     Mob::Center, Mob::Center,
+                                        Mob::BottomLeft, Mob::Bottom, Mob::BottomRight};
 
 bool Allows(const AdManager::Gate& gate) {
     return !gate || gate();
@@ -59,23 +53,23 @@ void AdManager::Init(Options options) {
     ADManagerSettings = options_.adManagerSettings;
     const bool loadBanners = Allows(options_.shouldLoadBannerViewGetter);
     const bool loadInterstitials = Allows(options_.shouldLoadInterstitialGetter);
-    const NetworkPositions positions = PositionsOf(options_.bannerPosition);
+    const int position = static_cast<int>(options_.bannerPosition);
     AttachToMediation();
     AttachToBackfill();
-    _adMobManager->Init(positions.backfill, loadBanners,
+    _adMobManager->Init(_adMobBannerPosition[position], loadBanners,
                         ADManagerSettings->IsAdMobInterstitialBackFillUse && loadInterstitials);
-    _maxAdManager->Init(positions.mediation, loadBanners, loadInterstitials, options_.bannerBackgroundColor,
-                        options_.audioMuteStateSetter, options_.cmpDoNotSell);
+    _maxAdManager->Init(_maxBannerPositions[position], loadBanners, loadInterstitials,
+                        options_.bannerBackgroundColor, options_.audioMuteStateSetter, options_.cmpDoNotSell);
 }
 
 void AdManager::AttachToMediation() {
     MaxAdManager& adapter = *_maxAdManager;
-    adapter.Initialized.Add(*this, std::ref(MaxAdInitialized));
+    adapter.Initialized.Add(*this, &AdManager::OnMaxAdInitialized);
     adapter.AdRevenuePaid.Add(*this, OnMaxAdRevenuePaid);
     adapter.BannerAdLoaded.Add(*this, &AdManager::OnMaxBannerAdLoaded);
-    adapter.BannerAdLoadFailed.Add(*this, std::ref(AnyBannerAdLoadFailed));
-    adapter.BannerAdLoadFailed.Add(*this, std::ref(MaxBannerAdLoadFailed));
-    adapter.BannerAdShown.Add(*_adMobManager, &AdMobManager::HideBannerView);
+    adapter.BannerAdLoadFailed.Add(*this, &AdManager::OnAnyBannerLoadFailed);
+    adapter.BannerAdLoadFailed.Add(*this, &AdManager::OnBannerLoadFailedMax);
+    adapter.BannerAdShown.Add(*this, &AdManager::OnMaxBannerAdShown);
     adapter.BannerAdShown.Add(*this, std::ref(BannerAdShown));
     adapter.BannerAdClicked.Add(*this, std::ref(BannerAdClicked));
     adapter.RewardedAdLoaded.Add(*this, std::ref(RewardedAdLoaded));
@@ -84,10 +78,10 @@ void AdManager::AttachToMediation() {
 
 void AdManager::AttachToBackfill() {
     AdMobManager& adapter = *_adMobManager;
-    adapter.Initialized.Add(*this, std::ref(AdMobInitialized));
+    adapter.Initialized.Add(*this, &AdManager::OnAdMobInitialized);
     adapter.BannerViewLoaded.Add(*this, &AdManager::OnAdMobBannerAdLoaded);
-    adapter.BannerViewLoadFailed.Add(*this, std::ref(AnyBannerAdLoadFailed));
-    adapter.BannerViewLoadFailed.Add(*this, std::ref(AdMobBannerAdLoadFailed));
+    adapter.BannerViewLoadFailed.Add(*this, &AdManager::OnAnyBannerLoadFailed);
+    adapter.BannerViewLoadFailed.Add(*this, &AdManager::OnBannerLoadFailedAdMob);
     adapter.BannerViewShown.Add(*this, std::ref(BannerAdShown));
     adapter.BannerViewClicked.Add(*this, std::ref(BannerAdClicked));
     adapter.RewardedAdLoaded.Add(*this, std::ref(RewardedAdLoaded));
@@ -102,6 +96,10 @@ void AdManager::ShowBanner() {
 void AdManager::OnMaxBannerAdLoaded() {
     if (!bannerWanted_) return;
     if (!_maxAdManager->IsBannerAdVisible()) _maxAdManager->TryShowBanner();
+    _adMobManager->HideBannerView();
+}
+
+void AdManager::OnMaxBannerAdShown() {
     _adMobManager->HideBannerView();
 }
 

@@ -68,7 +68,13 @@ public:
 private:
     void AttachToMediation();
     void AttachToBackfill();
+    void OnMaxAdInitialized() { MaxAdInitialized(); }
+    void OnAdMobInitialized() { AdMobInitialized(); }
+    void OnAnyBannerLoadFailed() { AnyBannerAdLoadFailed(); }
+    void OnBannerLoadFailedMax() { MaxBannerAdLoadFailed(); }
+    void OnBannerLoadFailedAdMob() { AdMobBannerAdLoadFailed(); }
     void OnMaxBannerAdLoaded();
+    void OnMaxBannerAdShown();
     void OnAdMobBannerAdLoaded();
     void OnInterstitialAdClosed();
 

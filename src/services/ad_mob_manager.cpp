@@ -15,11 +15,11 @@ void AdMobManager::Init(BackfillAds::AdPosition bannerViewPosition, bool initial
 void AdMobManager::OnStarted(bool initializeBannerView, bool initializeInterstitialAd) {
     _initializationState = InitState::Initialized;
     if (initializeBannerView) RequestBanner();
-    _interstitialAd.emplace(*this, Units().AdMobInterstitialAdUnitId);
-    if (initializeInterstitialAd) _interstitialAd->Request();
-    _rewardedAdElements.emplace_back(*this, Units().AdMobRewardedAdUnitId).RequestRewardedAd();
+    _interstitialAd.emplace(*this, InterstitialAdUnitId());
+    if (initializeInterstitialAd) RequestInterstitialAd();
+    _rewardedAdElements.emplace_back(*this, RewardedAdUnitId()).RequestRewardedAd();
     if (Units().IsAdMob2NdRewardedBackFillUse)
-        _rewardedAdElements.emplace_back(*this, Units().AdMobRewardedAdUnitIdSecond).RequestRewardedAd();
+        _rewardedAdElements.emplace_back(*this, RewardedAdUnitIdSecond()).RequestRewardedAd();
     Initialized();
 }
 
@@ -32,7 +32,7 @@ void AdMobManager::RequestBanner() {
         BannerViewAdPaid();
     };
     banner.view =
-        Service<BackfillAds>().CreateBanner(Units().AdMobBannerAdUnitId, _bannerViewPosition,
+        Service<BackfillAds>().CreateBanner(BannerAdUnitId(), _bannerViewPosition,
                                             {.loaded = Posted(banner, [this] { OnBannerLoaded(); }),
                                              .loadFailed = Posted(banner, [this] { OnBannerLoadFailed(); }),
                                              .clicked = Posted(banner, [this] { BannerViewClicked(); }),
@@ -46,7 +46,7 @@ void AdMobManager::RequestBanner() {
 
 void AdMobManager::OnBannerLoaded() {
     LogInfo("Banner view loaded an ad with response : {}", _bannerView->view->ResponseInfo());
-    bannerRetry_.Reset();
+    _retryAttemptBannerView.Reset();
     _isBannerAdLoaded = true;
     BannerViewLoaded();
 }
@@ -54,17 +54,19 @@ void AdMobManager::OnBannerLoaded() {
 void AdMobManager::OnBannerLoadFailed() {
     _isBannerAdLoaded = false;
     BannerViewLoadFailed();
-    bannerRetry_.Failed(*this, [this] { RequestBanner(); });
+    _retryAttemptBannerView.Failed(*this, [this] { RequestBanner(); });
 }
 
 bool AdMobManager::TryShowBannerView() {
-    constexpr std::string_view operation = "AdMobManager --> TryShowBannerView";
-    if (!IsStarted(operation)) return false;
+    if (!IsStarted("AdMobManager --> TryShowBannerView")) return false;
     if (!_bannerView) {
         RequestBanner();
         return false;
     }
-    if (!IsBannerLoaded(operation)) return false;
+    if (!_isBannerAdLoaded) {
+        LogInfo("AdMobManager --> TryShowBannerView() --> Not loaded!");
+        return false;
+    }
     bannerVisible_ = true;
     _bannerView->view->Show();
     BannerViewShown();

@@ -30,8 +30,14 @@ private:
 
     void OnStarted(bool initializeBannerView, bool initializeInterstitialAd);
     void RequestBanner();
+    void RequestInterstitialAd() { _interstitialAd->Request(); }
     void OnBannerLoaded();
     void OnBannerLoadFailed();
+
+    static const std::string& BannerAdUnitId() { return Units().AdMobBannerAdUnitId; }
+    static const std::string& InterstitialAdUnitId() { return Units().AdMobInterstitialAdUnitId; }
+    static const std::string& RewardedAdUnitId() { return Units().AdMobRewardedAdUnitId; }
+    static const std::string& RewardedAdUnitIdSecond() { return Units().AdMobRewardedAdUnitIdSecond; }
 
     /// The reports of a view end with it.
     struct Banner : Referable {
@@ -40,6 +46,7 @@ private:
     std::optional<Banner> _bannerView;
     BackfillAds::AdPosition _bannerViewPosition{};
     bool bannerVisible_ = false;
+    LoadRetry _retryAttemptBannerView;
     std::optional<InterstitialAdElement> _interstitialAd;
     std::list<RewardedAdElement> _rewardedAdElements;
 };

@@ -35,6 +35,11 @@ using RewardedCallback = std::function<void(RewardedAdResult)>;
 
 /// The ad units of both networks, and what the backfill network is used for.
 struct AdManagerSettings {
+    /// The settings that hold the backfill network's sample units.
+    static constexpr const char* AdMobBannerAdTestID = "sample_banner_unit";
+    static constexpr const char* AdMobInterstitialAdTestID = "sample_interstitial_unit";
+    static constexpr const char* AdMobRewardedAdTestID = "sample_rewarded_unit";
+
     /// In test mode the backfill units are that network's samples.
     static AdManagerSettings FromSettings();
 

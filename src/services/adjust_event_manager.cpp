@@ -52,13 +52,21 @@ bool AdjustEventManager::IsEventSentBefore(const std::string& adjustEventToken) 
     return Prefs().HasKey(MarkerOf(adjustEventToken));
 }
 
-void AdjustEventManager::SendAdjustEvent(const std::string& adjustEventToken) {
+void AdjustEventManager::SendEvent(const std::string& adjustEventToken) {
+    try {
+        Run(SendEventAsync(adjustEventToken));
+    } catch (const std::exception&) {
+        LogError("Firebase EventLog Error.");
+    }
+}
+
+Sequence AdjustEventManager::SendEventAsync(std::string adjustEventToken) {
     if (IsEventSentBefore(adjustEventToken))
-        return LogInfo("Daha Once yollanmis bir Adjust Datasi yollanmaya calisildi...");
+        co_return LogInfo("Daha Once yollanmis bir Adjust Datasi yollanmaya calisildi...");
     try {
         Service<Attribution>().TrackEvent(adjustEventToken);
     } catch (const std::exception&) {
-        return LogError("Adjust EventLog Error.");
+        co_return LogError("Adjust EventLog Error.");
     }
     LogInfo("{} token ile event gonderildi.", adjustEventToken);
     Prefs().SetInt(MarkerOf(adjustEventToken), 1);

@@ -16,7 +16,11 @@ public:
 
     static bool IsEventSentBefore(const std::string& adjustEventToken);
     /// A failure is logged and leaves the event to be sent another time.
-    void SendAdjustEvent(const std::string& adjustEventToken);
+    void SendAdjustEvent(const std::string& adjustEventToken) { SendEvent(adjustEventToken); }
+
+private:
+    void SendEvent(const std::string& adjustEventToken);
+    static Sequence SendEventAsync(std::string adjustEventToken);
 };
 
 /// Measures play time across runs, so that a new player's later milestones count only after real play.

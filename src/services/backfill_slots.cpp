@@ -3,6 +3,33 @@
 #include "services/ad_mob_manager.hpp"
 
 namespace dizava {
+namespace {
+
+struct LogLines {
+    const char *loading, *requestFailed, *destroying, *loaded, *emptyReport, *failedToShow, *paid;
+};
+
+const LogLines& LinesOf(AdFormat format) {
+    static constexpr LogLines interstitial{
+        .loading = "Loading interstitial ad.",
+        .requestFailed = "RequestInterstitialAd() --> ",
+        .destroying = "Destroying interstitial ad.",
+        .loaded = "Interstitial ad loaded with response : ",
+        .emptyReport = "Unexpected error: Interstitial load event fired with null ad and null error.",
+        .failedToShow = "Interstitial ad failed to open full screen content with error : ",
+        .paid = "Interstitial ad paid {0} {1}."};
+    static constexpr LogLines rewarded{
+        .loading = "Loading rewarded ad.",
+        .requestFailed = "RequestRewardedAd() --> ",
+        .destroying = "Destroying rewarded ad.",
+        .loaded = "Rewarded ad loaded with response : ",
+        .emptyReport = "Unexpected error: Rewarded load event fired with null ad and null error.",
+        .failedToShow = "Rewarded ad failed to open full screen content with error : ",
+        .paid = "Rewarded ad paid {0} {1}."};
+    return format == AdFormat::Rewarded ? rewarded : interstitial;
+}
+
+}  // namespace
 
 BackfillSlot::BackfillSlot(AdMobManager& parent, AdFormat format, std::string unit)
     : _parent(parent), format_(format), unit_(std::move(unit)) {}
@@ -10,18 +37,18 @@ BackfillSlot::BackfillSlot(AdMobManager& parent, AdFormat format, std::string un
 void BackfillSlot::Request() {
     try {
         Destroy();
-        LogInfo("Loading {} ad.", Noun());
+        LogInfo("{}", LinesOf(format_).loading);
         loading_ = true;
         Service<BackfillAds>().Load(format_, unit_,
                                     Posted(*this, std::bind_front(&BackfillSlot::Receive, this)));
     } catch (const std::exception& error) {
-        LogError("Request{}Ad() --> {}", Subject(), error.what());
+        LogError("{}{}", LinesOf(format_).requestFailed, error.what());
     }
 }
 
 void BackfillSlot::Destroy() {
     if (!advert_) return;
-    LogInfo("Destroying {} ad.", Noun());
+    LogInfo("{}", LinesOf(format_).destroying);
     loading_ = false;
     advert_.reset();
 }
@@ -29,13 +56,12 @@ void BackfillSlot::Destroy() {
 void BackfillSlot::Receive(std::shared_ptr<BackfillAds::FullScreenAd> advert, const std::string& error) {
     loading_ = false;
     if (advert && error.empty()) {
-        LogInfo("{} ad loaded with response : {}", Subject(), advert->ResponseInfo());
+        LogInfo("{}{}", LinesOf(format_).loaded, advert->ResponseInfo());
         advert_ = std::move(advert);
         retry_.Reset();
         return OnLoaded();
     }
-    if (error.empty())
-        LogError("Unexpected error: {} load event fired with null ad and null error.", Subject());
+    if (error.empty()) LogError("{}", LinesOf(format_).emptyReport);
     retry_.Failed(_parent, [this] { Request(); });
     OnLoadFailed();
 }
@@ -51,12 +77,12 @@ bool BackfillSlot::TryShow() {
 
 BackfillAds::ShowReports BackfillSlot::MakeReports() {
     const auto failed = [this](const std::string& error) {
-        LogError("{} ad failed to open full screen content with error : {}", Subject(), error);
+        LogError("{}{}", LinesOf(format_).failedToShow, error);
         Request();
         OnFailedToShow();
     };
     const auto paid = [this](const BackfillAds::AdValue& value) {
-        LogInfo("{} ad paid {} {}.", Subject(), value.value, value.currencyCode);
+        LogInfo("{}", fmt::format(fmt::runtime(LinesOf(format_).paid), value.value, value.currencyCode));
         OnPaid();
     };
     const auto rewarded = [this](int amount, const std::string& type) {

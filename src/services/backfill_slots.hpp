@@ -45,9 +45,6 @@ protected:
 private:
     void Receive(std::shared_ptr<BackfillAds::FullScreenAd> advert, const std::string& error);
     BackfillAds::ShowReports MakeReports();
-    /// For the log: within a sentence, and at its start.
-    const char* Noun() const { return format_ == AdFormat::Rewarded ? "rewarded" : "interstitial"; }
-    const char* Subject() const { return format_ == AdFormat::Rewarded ? "Rewarded" : "Interstitial"; }
 
     AdFormat format_;
     std::string unit_;
@@ -78,6 +75,7 @@ public:
 
     bool IsRewardedAdReady() const { return CanShow(); }
     void RequestRewardedAd() { Request(); }
+    void DestroyRewardedAd() { Destroy(); }
     /// The callback is kept only when a video is shown.
     bool ShowRewardedAd(const RewardedCallback& callback);
 

@@ -13,7 +13,7 @@
 namespace dizava {
 namespace {
 
-constexpr double pauseSeconds = 0.3;
+constexpr double _waitForSeconds = 0.3;
 
 bool Exists(const std::string& path) {
     std::error_code unreadable;
@@ -23,7 +23,7 @@ bool Exists(const std::string& path) {
 }  // namespace
 
 std::string CrossPromoController::ListUrl(std::string_view languageId) const {
-    return fmt::format("{}{}{}{}.txt", Service<Settings>().Get("promotion_list_url"), remoteGameFilename,
+    return fmt::format("{}{}{}{}.txt", Service<Settings>().Get(SERVER_URL), remoteGameFilename,
                        languageId.empty() ? "" : "_", languageId);
 }
 
@@ -39,7 +39,7 @@ Sequence CrossPromoController::ReadGameFile(std::optional<std::string> fullPath)
     }
     if (_recursionCount >= MaxDownloadAttempts) co_return;
     ++_recursionCount;
-    co_await Seconds(pauseSeconds);
+    co_await Seconds(_waitForSeconds);
     Run(ReadGameFile(ListUrl("")));
 }
 
@@ -50,8 +50,7 @@ void CrossPromoController::TakeList(const std::vector<PromotedGame>& games) {
     for (const PromotedGame& game : games) {
         Names.push_back(game.name);
         AndroidAppBundleID.push_back(game.packageId);
-        VideoClipRemoteURL.push_back(Service<Settings>().Get("promotion_video_url") +
-                                     UrlEscape(game.videoFile));
+        VideoClipRemoteURL.push_back(Service<Settings>().Get(SERVER_VIDEO_URL) + UrlEscape(game.videoFile));
         VideoClipLocalURL.push_back(folder / game.videoFile);
     }
     downloads_ = Run(DownloadVideoClips());
@@ -62,7 +61,7 @@ Sequence CrossPromoController::DownloadVideoClips() {
         if (Exists(VideoClipLocalURL[i])) continue;
         try {
             co_await Service<Http>().Download(VideoClipRemoteURL[i], VideoClipLocalURL[i]);
-            co_await Seconds(pauseSeconds);
+            co_await Seconds(_waitForSeconds);
         } catch (const HttpError& error) {
             LogInfo("{}", error.what());
         }

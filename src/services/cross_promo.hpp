@@ -12,6 +12,9 @@ struct PromotedGame;
 /// Fetches, once a run, the list of promoted games and the videos that are not in the data folder yet.
 class CrossPromoController final : public PersistentSingleton<CrossPromoController> {
 public:
+    /// The settings that hold the base addresses of the lists and of the videos.
+    static constexpr const char* SERVER_URL = "promotion_list_url";
+    static constexpr const char* SERVER_VIDEO_URL = "promotion_video_url";
     static constexpr int MaxDownloadAttempts = 10;
 
     static Ref<CrossPromoController> Instance() { return instance; }

@@ -6,6 +6,15 @@
 namespace dizava {
 namespace {
 
+constexpr const char* AndroidInterstitialStartLevelKey = "and_interstitial_startlevel";
+constexpr const char* AndroidRateUsLevelsKey = "and_showlevel_rateus";
+constexpr const char* IOSInterstitialStartLevelKey = "ios_interstitial_startlevel";
+constexpr const char* IOSRateUsLevelsKey = "ios_showlevel_rateus";
+constexpr const char* CrossPromoEndEnabledKey = "show_crosspromo_levelend";
+constexpr const char* ShuffleButtonCenteredKey = "shuffle_centered";
+constexpr const char* interstitial_cap_in_seconds_android_key = "interstitial_cap_in_seconds_android";
+constexpr const char* interstitial_cap_in_seconds_ios_key = "interstitial_cap_in_seconds_ios";
+
 struct Values {
     int _androidInterstitialStartLevel = 7;
     std::string _androidRateUsLevels = "4,14,24";
@@ -18,14 +27,14 @@ struct Values {
 } values;
 
 constexpr Tunable tunables[] = {
-    {"and_interstitial_startlevel", &values._androidInterstitialStartLevel},
-    {"and_showlevel_rateus", &values._androidRateUsLevels},
-    {"ios_interstitial_startlevel", &values._iosInterstitialStartLevel},
-    {"ios_showlevel_rateus", &values._iosRateUsLevels},
-    {"show_crosspromo_levelend", &values._isCrossPromoEndEnabled},
-    {"shuffle_centered", &values._isShuffleButtonCentered},
-    {"interstitial_cap_in_seconds_android", &values._interstitial_cap_in_seconds_android},
-    {"interstitial_cap_in_seconds_ios", &values._interstitial_cap_in_seconds_ios},
+    {AndroidInterstitialStartLevelKey, &values._androidInterstitialStartLevel},
+    {AndroidRateUsLevelsKey, &values._androidRateUsLevels},
+    {IOSInterstitialStartLevelKey, &values._iosInterstitialStartLevel},
+    {IOSRateUsLevelsKey, &values._iosRateUsLevels},
+    {CrossPromoEndEnabledKey, &values._isCrossPromoEndEnabled},
+    {ShuffleButtonCenteredKey, &values._isShuffleButtonCentered},
+    {interstitial_cap_in_seconds_android_key, &values._interstitial_cap_in_seconds_android},
+    {interstitial_cap_in_seconds_ios_key, &values._interstitial_cap_in_seconds_ios},
 };
 
 const ResetAfterRun reset([] { values = {}; });

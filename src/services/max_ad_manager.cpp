@@ -26,7 +26,7 @@ void MaxAdManager::Init(MediationAds::BannerPosition bannerPosition, bool initia
         _initializationState = InitState::Initialized;
         Initialized();
     });
-    Sdk().Start({.sdkKey = Service<Settings>().Get("mediation_sdk_key"),
+    Sdk().Start({.sdkKey = Service<Settings>().Get(SDKKey),
                  .hasUserConsent = true,
                  .doNotSell = cmpDoNotSell,
                  .creativeDebugger = false});
@@ -38,7 +38,7 @@ void MaxAdManager::ShowMediationDebugger() {
 
 void MaxAdManager::ListenToBanner() {
     MediationAds::Reports& reports = Sdk().banner;
-    Follow(reports, AdFormat::Banner, bannerRetry_);
+    Follow(reports, AdFormat::Banner, _retryAttemptBanner);
     reports.loaded.Add(*this, [this] {
         _isBannerAdLoaded = true;
         BannerAdLoaded();
@@ -51,60 +51,64 @@ void MaxAdManager::ListenToBanner() {
 }
 
 void MaxAdManager::SetUpBanner() {
-    Sdk().CreateBanner(UnitOf(AdFormat::Banner), _bannerPosition,
+    Sdk().CreateBanner(BannerAdUnitId(), _bannerPosition,
                        _bannerBackgroundColor.value_or(colors::white.WithAlpha(0)));
     Load(AdFormat::Banner);
-    bannerSetUp_ = true;
+    _bannerInitializationState = InitState::Initialized;
     BannerAdInitialized();
 }
 
 bool MaxAdManager::TryShowBanner() {
-    constexpr std::string_view operation = "MaxAdManager --> TryShowBanner";
-    if (!IsStarted(operation)) return false;
-    if (!bannerSetUp_) {
+    if (!IsStarted("MaxAdManager --> TryShowBanner")) return false;
+    if (_bannerInitializationState != InitState::Initialized) {
         SetUpBanner();
         return false;
     }
-    if (!IsBannerLoaded(operation)) return false;
+    if (!_isBannerAdLoaded) {
+        LogInfo("MaxAdManager --> TryShowBanner() --> Not loaded!");
+        return false;
+    }
     bannerVisible_ = true;
-    Sdk().Show(AdFormat::Banner, UnitOf(AdFormat::Banner));
+    Sdk().Show(AdFormat::Banner, BannerAdUnitId());
     BannerAdShown();
     return true;
 }
 
 void MaxAdManager::HideBanner() {
-    Sdk().HideBanner(UnitOf(AdFormat::Banner));
+    Sdk().HideBanner(BannerAdUnitId());
     bannerVisible_ = false;
 }
 
 void MaxAdManager::DestroyBanner() {
-    bannerRetry_.Reset();
-    _isBannerAdLoaded = bannerVisible_ = bannerSetUp_ = false;
-    Sdk().DestroyBanner(UnitOf(AdFormat::Banner));
+    _retryAttemptBanner.Reset();
+    _isBannerAdLoaded = bannerVisible_ = false;
+    _bannerInitializationState = InitState::NotInitialized;
+    Sdk().DestroyBanner(BannerAdUnitId());
     BannerAdDestroyed();
 }
 
 void MaxAdManager::SetUpInterstitial() {
     MediationAds::Reports& reports = Sdk().interstitial;
-    Follow(reports, AdFormat::Interstitial, interstitialRetry_);
+    Follow(reports, AdFormat::Interstitial, _retryAttemptInterstitial);
     reports.displayFailed.Add(*this, [this] { EndInterstitial(false); });
     reports.hidden.Add(*this, [this] { EndInterstitial(true); });
     Load(AdFormat::Interstitial);
-    interstitialSetUp_ = true;
+    _interstitialInitializationState = InitState::Initialized;
 }
 
 bool MaxAdManager::IsInterstitialReady() const {
-    return Sdk().IsReady(AdFormat::Interstitial, UnitOf(AdFormat::Interstitial));
+    return Sdk().IsReady(AdFormat::Interstitial, InterstitialAdUnitId());
 }
 
 void MaxAdManager::PresentInterstitial(InterstitialCallback onComplete) {
-    if (!interstitialSetUp_ || !IsInterstitialReady()) {
-        interstitialSetUp_ ? Load(AdFormat::Interstitial) : SetUpInterstitial();
+    const bool isSetUp = _interstitialInitializationState == InitState::Initialized;
+    if (!isSetUp || !IsInterstitialReady()) {
+        isSetUp ? Load(AdFormat::Interstitial) : SetUpInterstitial();
         return Report(onComplete, false);
     }
     _interstitialShown = std::move(onComplete);
     Mute(true);
-    Sdk().Show(AdFormat::Interstitial, UnitOf(AdFormat::Interstitial));
+    Sdk().Show(AdFormat::Interstitial, InterstitialAdUnitId());
 }
 
 void MaxAdManager::EndInterstitial(bool shown) {
@@ -115,7 +119,7 @@ void MaxAdManager::EndInterstitial(bool shown) {
 
 void MaxAdManager::SetUpRewarded() {
     MediationAds::Reports& reports = Sdk().rewarded;
-    Follow(reports, AdFormat::Rewarded, rewardedRetry_);
+    Follow(reports, AdFormat::Rewarded, _retryAttemptRewarded);
     reports.loaded.Add(*this, std::ref(RewardedAdLoaded));
     reports.loadFailed.Add(*this, [this] { Report(_rewardedAdCallback, RewardedAdResult::FailedToLoad); });
     reports.displayFailed.Add(*this, [this] {
@@ -133,16 +137,16 @@ void MaxAdManager::SetUpRewarded() {
 }
 
 bool MaxAdManager::IsRewardedReady() const {
-    return Sdk().IsReady(AdFormat::Rewarded, UnitOf(AdFormat::Rewarded));
+    return Sdk().IsReady(AdFormat::Rewarded, RewardedAdUnitId());
 }
 
-void MaxAdManager::PresentRewardedAd(RewardedCallback callback) {
+void MaxAdManager::PresentRewardedAd(RewardedCallback rewardedAdCallback) {
     if (!IsRewardedReady()) {
-        Report(callback, RewardedAdResult::NotLoaded);
+        Report(rewardedAdCallback, RewardedAdResult::NotLoaded);
         return Load(AdFormat::Rewarded);
     }
-    _rewardedAdCallback = std::move(callback);
-    Sdk().Show(AdFormat::Rewarded, UnitOf(AdFormat::Rewarded));
+    _rewardedAdCallback = std::move(rewardedAdCallback);
+    Sdk().Show(AdFormat::Rewarded, RewardedAdUnitId());
 }
 
 void MaxAdManager::Follow(MediationAds::Reports& reports, AdFormat format, LoadRetry& retry) {
@@ -161,8 +165,8 @@ void MaxAdManager::Load(AdFormat format) {
 }
 
 const std::string& MaxAdManager::UnitOf(AdFormat format) {
-    if (format == AdFormat::Banner) return Units().MaxBannerAdUnitId;
-    return format == AdFormat::Interstitial ? Units().MaxInterstitialAdUnitId : Units().MaxRewardedAdUnitId;
+    if (format == AdFormat::Banner) return BannerAdUnitId();
+    return format == AdFormat::Interstitial ? InterstitialAdUnitId() : RewardedAdUnitId();
 }
 
 }  // namespace dizava

@@ -9,6 +9,9 @@ namespace dizava {
 /// music.
 class MaxAdManager final : public AdAdapter {
 public:
+    /// The setting that holds the network's key.
+    static constexpr const char* SDKKey = "mediation_sdk_key";
+
     Event<> BannerAdLoaded, BannerAdLoadFailed, BannerAdShown, BannerAdClicked;
     Event<const MediationAds::AdInfo&> AdRevenuePaid;
 
@@ -27,7 +30,7 @@ public:
 
 private:
     void PresentInterstitial(InterstitialCallback onComplete) override;
-    void PresentRewardedAd(RewardedCallback callback) override;
+    void PresentRewardedAd(RewardedCallback rewardedAdCallback) override;
 
     void ListenToBanner();
     void SetUpBanner();
@@ -38,13 +41,18 @@ private:
     void EndInterstitial(bool shown);
     void Mute(bool covered) const;
     static void Load(AdFormat format);
+    static const std::string& BannerAdUnitId() { return Units().MaxBannerAdUnitId; }
+    static const std::string& InterstitialAdUnitId() { return Units().MaxInterstitialAdUnitId; }
+    static const std::string& RewardedAdUnitId() { return Units().MaxRewardedAdUnitId; }
     static const std::string& UnitOf(AdFormat format);
 
-    bool bannerVisible_ = false, bannerSetUp_ = false, interstitialSetUp_ = false;
+    bool bannerVisible_ = false;
+    InitState _bannerInitializationState = InitState::NotInitialized;
+    InitState _interstitialInitializationState = InitState::NotInitialized;
     InterstitialCallback _interstitialShown;
     RewardedCallback _rewardedAdCallback;
     std::function<void(bool)> _audioMuteStateSetter;
-    LoadRetry interstitialRetry_, rewardedRetry_;
+    LoadRetry _retryAttemptBanner, _retryAttemptInterstitial, _retryAttemptRewarded;
     MediationAds::BannerPosition _bannerPosition{};
     std::optional<Color> _bannerBackgroundColor;
 };

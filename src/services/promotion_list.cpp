@@ -9,10 +9,10 @@ namespace {
 
 using Entry = std::pair<std::string_view, std::string_view>;
 
-constexpr Entry languageIds[] = {{"en", "EN"}, {"ar", "AR"}, {"de", "DE"}, {"es", "ES"}, {"fr", "FR"},
-                                 {"id", "ID"}, {"it", "IT"}, {"ja", "JP"}, {"ko", "KR"}, {"pl", "PL"},
-                                 {"pt", "PT"}, {"ru", "RU"}, {"th", "TH"}, {"tr", "TR"}, {"vi", "VN"},
-                                 {"zh", "CN"}, {"cs", "CZ"}, {"hu", "HU"}, {"ro", "RO"}};
+constexpr Entry _languageIDs[] = {{"en", "EN"}, {"ar", "AR"}, {"de", "DE"}, {"es", "ES"}, {"fr", "FR"},
+                                  {"id", "ID"}, {"it", "IT"}, {"ja", "JP"}, {"ko", "KR"}, {"pl", "PL"},
+                                  {"pt", "PT"}, {"ru", "RU"}, {"th", "TH"}, {"tr", "TR"}, {"vi", "VN"},
+                                  {"zh", "CN"}, {"cs", "CZ"}, {"hu", "HU"}, {"ro", "RO"}};
 
 constexpr Entry playLabels[] = {{"ar", "لعب"},       {"nl", "SPELEN"},   {"fr", "JOUER"},  {"de", "SPIELEN"},
                                 {"it", "GIOCA"},     {"ja", "プレイ"},   {"ko", "플레이"}, {"pt", "JOGAR"},
@@ -51,7 +51,7 @@ std::optional<std::vector<PromotedGame>> ParsePromotionList(std::string_view tex
 }
 
 std::string_view PromotionLanguageId(std::string_view language) {
-    return LookUp(languageIds, language, "");
+    return LookUp(_languageIDs, language, "");
 }
 
 std::string_view PromotionPlayLabel(std::string_view language) {

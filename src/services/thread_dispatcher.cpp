@@ -7,13 +7,13 @@ namespace dizava {
 namespace {
 
 std::mutex queueMutex;
-std::deque<std::function<void()>> queue;
+std::deque<std::function<void()>> s_invokeQueue;
 
 std::function<void()> TakeNext() {
     const std::lock_guard lock(queueMutex);
-    if (queue.empty()) return nullptr;
-    std::function<void()> action = std::move(queue.front());
-    queue.pop_front();
+    if (s_invokeQueue.empty()) return nullptr;
+    std::function<void()> action = std::move(s_invokeQueue.front());
+    s_invokeQueue.pop_front();
     return action;
 }
 
@@ -30,7 +30,7 @@ void ThreadDispatcher::Init() {
 void ThreadDispatcher::AddAction(std::function<void()> action) {
     if (!action) return;
     const std::lock_guard lock(queueMutex);
-    queue.push_back(std::move(action));
+    s_invokeQueue.push_back(std::move(action));
 }
 
 void ThreadDispatcher::Update() {

@@ -18,6 +18,17 @@ constexpr double lookupTimeout = 2;
 std::optional<bool> _isCustomGdprRegion;
 const ResetAfterRun reset([] { _isCustomGdprRegion.reset(); });
 
+struct IPInfo {
+    std::string country, region;
+};
+
+/// Blocks. Throws when no readable answer comes.
+IPInfo LookUpPlace() {
+    const std::string& url = Service<Settings>().Get("privacy_geoip_url");
+    const nlohmann::json reply = ParseJson(Service<Http>().Get(url, lookupTimeout).Get().body);
+    return {TextAt(reply, "country"), TextAt(reply, "region")};
+}
+
 /// Gives the error's message, if there is one.
 Task<std::optional<std::string>> ErrorOf(Reply<> reply) {
     try {
@@ -43,12 +54,15 @@ void TovraGdprManager::Init(std::function<void()> initAdManager) {
 }
 
 Sequence TovraGdprManager::CollectConsent() {
-    Consent& consent = Service<Consent>();
     const Consent::Request request{.tagForUnderAgeOfConsent = false,
                                    .debugGeography = Consent::DebugGeography::EEA,
                                    .testDeviceHashedIds = {Service<Settings>().Get("consent_test_device")}};
-    if (co_await ErrorOf(consent.Update(request))) co_return InitAdManager();
+    co_await OnConsentInfoUpdated(co_await ErrorOf(Service<Consent>().Update(request)));
+}
 
+Sequence TovraGdprManager::OnConsentInfoUpdated(std::optional<std::string> error) {
+    if (error) co_return InitAdManager();
+    Consent& consent = Service<Consent>();
     const Reply<> dismissed = consent.LoadAndShowFormIfRequired();
     if (consent.CanRequestAds()) InitAdManager();
     const bool failed = (co_await ErrorOf(dismissed)).has_value();
@@ -115,9 +129,7 @@ bool TovraGdprUtilities::IsCustomGdprRegion() {
 
 void TovraGdprUtilities::SetCustomGdprRegion() {
     try {
-        const std::string& url = Service<Settings>().Get("privacy_geoip_url");
-        const nlohmann::json info = ParseJson(Service<Http>().Get(url, lookupTimeout).Get().body);
-        const std::string country = TextAt(info, "country"), region = TextAt(info, "region");
+        const auto [country, region] = LookUpPlace();
         _isCustomGdprRegion = country == "US" && (region == "California" || region == "Virginia");
         Prefs().SetInt(IsCustomGdprRegionKey, *_isCustomGdprRegion);
         Prefs().Flush();

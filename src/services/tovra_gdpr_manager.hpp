@@ -39,6 +39,7 @@ public:
 
 private:
     Sequence CollectConsent();
+    Sequence OnConsentInfoUpdated(std::optional<std::string> error);
     Sequence OfferPrivacyOptions();
     void InitAdManager();
 
