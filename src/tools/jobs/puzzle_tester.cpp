@@ -74,14 +74,14 @@ Steps PuzzleTester::RunNineTests() {
 Steps PuzzleTester::TestDuplicatePuzzles() {
     std::map<std::u32string, int> uses;
     for (const Puzzle* record : AllPuzzles) ++uses[SortedLetters(record->LettersInPuzzle)];
-    return Report("Duplicate Puzzles", [&](const Puzzle& record) {
+    return Report("<<<<<<<<<<<< Test Duplicate Puzzles >>>>>>>>>>>>", [&](const Puzzle& record) {
         if (uses[SortedLetters(record.LettersInPuzzle)] == 1) return Words{};
         return Listing(record, {record.PuzzleWords.empty() ? "" : BaseWord(record)});
     });
 }
 
 Steps PuzzleTester::TestDuplicateWords() {
-    return Report("Duplicate Words", [](const Puzzle& record) {
+    return Report("<<<<<<<<<<<< Test Duplicate Words >>>>>>>>>>>>", [](const Puzzle& record) {
         const Words words = WordsOf(record);
         Words repeated = Distinct(words);
         std::erase_if(repeated,
@@ -91,26 +91,28 @@ Steps PuzzleTester::TestDuplicateWords() {
 }
 
 Steps PuzzleTester::TestIsFoundTrueWords() {
-    return ReportWords("Found True Words",
+    return ReportWords("<<<<<<<<<<<< Test Found True Words >>>>>>>>>>>>",
                        [](const Puzzle&, const PuzzleWord& entry) { return entry.isFound; });
 }
 
 Steps PuzzleTester::TestWordContainsControlCharcter() {
-    return ReportWords("Word Contains Invalid Charcter", [](const Puzzle&, const PuzzleWord& entry) {
-        return !std::ranges::all_of(ToCodePoints(entry.word), u_isalpha);
-    });
+    return ReportWords("<<<<<<<<<<<< Test Word Contains Invalid Charcter >>>>>>>>>>>>",
+                       [](const Puzzle&, const PuzzleWord& entry) {
+                           return !std::ranges::all_of(ToCodePoints(entry.word), u_isalpha);
+                       });
 }
 
 Steps PuzzleTester::TestGererateGivenLetters() {
-    return ReportWords("Generate Given Letters", [](const Puzzle& record, const PuzzleWord& entry) {
-        return !isStringContainsOtherString(record.LettersInPuzzle, entry.word);
-    });
+    return ReportWords("<<<<<<<<<<<< Test Generate Given Letters >>>>>>>>>>>>",
+                       [](const Puzzle& record, const PuzzleWord& entry) {
+                           return !isStringContainsOtherString(record.LettersInPuzzle, entry.word);
+                       });
 }
 
 Steps PuzzleTester::TestDictionary() {
     const auto dictionary = WordDictionary::Load(bench_.assetsFolder / dictionaryResource);
     LogInfo("{}", dictionary.Size());
-    return Report("Dictionary", [&](const Puzzle& record) {
+    return Report("<<<<<<<<<<<< Test Dictionary >>>>>>>>>>>>", [&](const Puzzle& record) {
         Words findings;
         for (const std::string& word : WordsOf(record))
             if (!dictionary.Contains(word)) findings.push_back(record.name + "=>" + word);
@@ -119,20 +121,22 @@ Steps PuzzleTester::TestDictionary() {
 }
 
 Steps PuzzleTester::TestPuzzlesIndependentLetter() {
-    return Report("Independent Letter", TestIndependentLetter);
+    return Report("<<<<<<<<<<<< Test Independent Letter >>>>>>>>>>>>", TestIndependentLetter);
 }
 
 Steps PuzzleTester::TestPuzzlesBonusWord() {
     int index = 0;
-    return Report("Bonus Word", [&](const Puzzle& record) { return BonusFindings(record, index++); });
+    return Report("<<<<<<<<<<<< Test Bonus Word >>>>>>>>>>>>",
+                  [&](const Puzzle& record) { return BonusFindings(record, index++); });
 }
 
 Steps PuzzleTester::TestPuzzlesMetaData() {
-    return Report("Puzzle's MetaData", MetaDataFindings(AllPuzzles));
+    return Report("<<<<<<<<<<<< Test Puzzle's MetaData >>>>>>>>>>>>", MetaDataFindings(AllPuzzles));
 }
 
 Steps PuzzleTester::TestPuzzleIndependentParts() {
-    return Report("Puzzle Indepnedent Parts", tools::TestPuzzleIndependentParts);
+    return Report("<<<<<<<<<<<< Test Puzzle Indepnedent Parts >>>>>>>>>>>>",
+                  tools::TestPuzzleIndependentParts);
 }
 
 Steps PuzzleTester::TestPuzzlesLoadable() {
@@ -146,25 +150,25 @@ Steps PuzzleTester::TestPuzzlesLoadable() {
     }
     if (const std::string name = FirstMissingLevel(levels); !name.empty())
         findings.push_back(name + "=> is missing");
-    return Report("Loadable Records", findings);
+    return Report("<<<<<<<<<<<< Test Loadable Records >>>>>>>>>>>>", findings);
 }
 
-Steps PuzzleTester::Report(std::string title, Words findings) {
-    result += fmt::format("<<<<<<<<<<<< Test {} >>>>>>>>>>>>\n", title);
+Steps PuzzleTester::Report(std::string header, Words findings) {
+    result += header + "\n";
     result += findings.empty() ? "============== PASSED ==============\n" : AsLines(findings);
     findingCount_ += findings.size();
     co_yield NextFrame{};
 }
 
-Steps PuzzleTester::Report(std::string title, const std::function<Words(const Puzzle&)>& findingsOf) {
+Steps PuzzleTester::Report(std::string header, const std::function<Words(const Puzzle&)>& findingsOf) {
     Words findings;
     for (const Puzzle* record : AllPuzzles) std::ranges::move(findingsOf(*record), back_inserter(findings));
-    return Report(std::move(title), std::move(findings));
+    return Report(std::move(header), std::move(findings));
 }
 
-Steps PuzzleTester::ReportWords(std::string title,
+Steps PuzzleTester::ReportWords(std::string header,
                                 const std::function<bool(const Puzzle&, const PuzzleWord&)>& isFaulty) {
-    return Report(std::move(title), [&](const Puzzle& record) {
+    return Report(std::move(header), [&](const Puzzle& record) {
         Words faulty;
         for (const PuzzleWord& entry : record.PuzzleWords)
             if (isFaulty(record, entry)) faulty.push_back(entry.word);

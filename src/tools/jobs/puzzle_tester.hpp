@@ -45,10 +45,10 @@ public:
 
 private:
     Steps RunNineTests();
-    Steps Report(std::string title, Words findings);
-    Steps Report(std::string title, const std::function<Words(const Puzzle&)>& findingsOf);
+    Steps Report(std::string header, Words findings);
+    Steps Report(std::string header, const std::function<Words(const Puzzle&)>& findingsOf);
     /// One finding for each record that has such words, listing them.
-    Steps ReportWords(std::string title,
+    Steps ReportWords(std::string header,
                       const std::function<bool(const Puzzle&, const PuzzleWord&)>& isFaulty);
     void LogResult();
 

@@ -35,17 +35,17 @@ CrosswordLayout::CrosswordLayout(const Words& words, LayoutKind kind, Random& ra
 
 CrosswordLayout::Progress CrosswordLayout::Step() {
     const int patience = kind_ == LayoutKind::First ? 200 : 500;
-    const bool isOverdue = tryCount_++ >= patience;
+    const bool isOverdue = tryCount++ >= patience;
     const bool acrossFirst = random_.Range(0, 2) == 0;
     if (TryToPlaceNext(acrossFirst) || TryToPlaceNext(!acrossFirst))
-        return placed_.size() == longestFirst_.size() ? Progress::Finished : Progress::Working;
+        return wordstoplace().empty() ? Progress::Finished : Progress::Working;
     if (!isOverdue) {
         StartOver(board_.Size());
         return Progress::Working;
     }
     if (++growths_ > mostGrowths) return Progress::GaveUp;
     StartOver(setBoardBounds(board_.Size(), kind_));
-    tryCount_ = 1;
+    tryCount = 1;
     return Progress::Grew;
 }
 
@@ -56,7 +56,7 @@ void CrosswordLayout::WriteInto(Puzzle& record) const {
 }
 
 bool CrosswordLayout::TryToPlaceNext(bool horizontal) {
-    const std::u32string& word = longestFirst_[placed_.size()];
+    const std::u32string& word = wordstoplace().front();
     const auto starts = board_.getAllStartPoing(word, horizontal, placed_.empty());
     if (starts.empty()) return false;
     const CellPosition start = random_.Pick(starts);

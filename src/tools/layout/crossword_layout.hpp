@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     void WriteInto(Puzzle& record) const;
 
 private:
+    std::span<const std::u32string> wordstoplace() const {
+        return std::span(longestFirst_).subspan(placed_.size());
+    }
     bool TryToPlaceNext(bool horizontal);
     void StartOver(BoardSize size);
 
@@ -41,7 +45,7 @@ private:
     Random& random_;
     WordBoard board_;
     std::vector<PuzzleWord> placed_;
-    int tryCount_ = 0, growths_ = 0;
+    int tryCount = 0, growths_ = 0;
 };
 
 }  // namespace dizava::tools
