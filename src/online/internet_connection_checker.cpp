@@ -36,7 +36,8 @@ Sequence InternetConnectionChecker::CheckConnection() {
     } catch (const std::exception& error) {
         LogInfo("hata aliyoruz {}", error.what());
     }
-    if (std::exchange(InternetConnection, isConnected) != isConnected) OnInternetConnectionChanged();
+    const bool PreStatus = std::exchange(InternetConnection, isConnected);
+    if (isConnected != PreStatus) OnInternetConnectionChanged();
 }
 
 void InternetConnectionChecker::HandleChange() {

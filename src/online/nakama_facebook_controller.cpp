@@ -27,6 +27,14 @@ void ShowFailure() {
     ScreenManager().ShowWarningPanel("Hata oluştu! Daha sonra tekrar deneyiniz.", false);
 }
 
+/// For a link begun in the settings, where the conflict page is out of sight. The welcome screen leads to it
+/// only on a device that has never been linked.
+void ExplainConflict() {
+    std::string text = "Bu hesap başka bir oyuna bağlı.";
+    if (!Online().IsFacebookUsed()) text += " O oyuna geçmek için ana ekrandan bağlan.";
+    ScreenManager().ShowWarningPanel(text, false);
+}
+
 void OfferRetry(Button& button) {
     ScreenManager().DisableWaitingPanel();
     button.SetInteractable(true);
@@ -106,6 +114,7 @@ void NakamaFacebookController::OnFacebookRespondedAsync(FacebookResponse respons
         case FacebookResponse::Conflict:
             OfferRetry(*MigrateButton);
             ShowPage(*FacebookConnectConflictPanel);
+            if (!currentScreen.IsEntered()) ExplainConflict();
             return LogInfo("conflict var");
         default: return ReportRefusal(*ConnectButtonFacebookConnectPanel);
     }

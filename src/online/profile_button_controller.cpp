@@ -48,6 +48,7 @@ void ProfileButtonController::ShowAvatarLook(bool known) {
 
 Sequence ProfileButtonController::ShowSequence() {
     ShowAvatarLook(false);
+    InitButton();  // after a save it comes in anew
     SlideIn();
     co_await Until([] { return Online().ConnectionSuccess; });
     Run(SetProfileCrown());

@@ -28,8 +28,11 @@ void LogUnreadable(const std::string& metadata, const MalformedJson& error) {
 
 AuthenticationResponse FailedUpdate(const std::exception& error) {
     const int status = StatusCodeOf(error);
-    LogError("Couldn't update user info{}: {}", status ? fmt::format(" with code {}", status) : "",
-             error.what());
+    if (status) {
+        LogError("Couldn't update user info with code {}: {}", status, error.what());
+    } else {
+        LogError("Couldn't update user info: {}", error.what());
+    }
     return Error;
 }
 
@@ -47,6 +50,12 @@ std::optional<int> AvatarForFreshRecord(const std::string& metadata) {
         LogUnreadable(metadata, error);
         return std::nullopt;
     }
+}
+
+/// Turkish provinces are numbered, so a geo-IP service may send a code as a number. Null reads as empty.
+std::optional<std::string> CodeAt(const nlohmann::json& place, const char* key) {
+    if (!place.contains(key)) return std::nullopt;
+    return place[key].is_number() ? DumpJson(place[key]) : TextAt(place, key);
 }
 
 }  // namespace
@@ -124,9 +133,8 @@ Sequence NakamaSessionManager::CheckMetadata() {
 
 void NakamaSessionManager::RefreshUserLocation() {
     const auto OnApiSucces = [this](const nlohmann::json& place) {
-        const auto country = OptionalTextAt(place, "country_code");
-        const std::string region = TextAt(place, "region_code");
-        if (country && place.contains("region_code")) Run(UpdateUserRegion(RegionCode(*country, region)));
+        const auto country = CodeAt(place, "country_code"), region = CodeAt(place, "region_code");
+        if (country && region) Run(UpdateUserRegion(RegionCode(*country, *region)));
     };
     const auto OnApiFail = [this](const std::string&) { Run(UpdateUserRegion(failedLookup)); };
     SendRequest(Service<Settings>().Get("region_url"), OnApiSucces, OnApiFail);

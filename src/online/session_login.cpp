@@ -44,17 +44,23 @@ Sequence InitSocialNetwork() {
     LogInfo("facebook ile login olmamis fakat init etttik");
 }
 
+void ParseResponse(const std::string& body, const std::function<void(const nlohmann::json&)>& onSuccess) {
+    try {
+        onSuccess(ParseJson(body));
+    } catch (const MalformedJson& error) {
+        LogWarning("The answer is unusable: {}", error.what());
+    }
+}
+
 Sequence FetchJson(std::string url, std::function<void(const nlohmann::json&)> onSuccess,
                    std::function<void(const std::string&)> onFail) {
     try {
         const std::string body = (co_await Service<Http>().Get(url)).body;
         LogInfo("{}", body);
-        onSuccess(ParseJson(body));
+        ParseResponse(body, onSuccess);
     } catch (const HttpError& error) {
         LogError("{}", error.what());
         onFail(error.what());
-    } catch (const MalformedJson& error) {
-        LogWarning("Unusable answer from {}: {}", url, error.what());
     }
 }
 
@@ -62,14 +68,14 @@ Sequence FetchJson(std::string url, std::function<void(const nlohmann::json&)> o
 
 void NakamaSessionManager::Awake() {
     const auto announce = [this](Event<>& event, const char* line) {
-        event.Add(*this, [line] { LogInfo(">> {}", line); });
+        event.Add(*this, [line] { LogInfo("{}", line); });
     };
-    announce(OnConnectionSuccess, "Connection Success");
-    announce(OnNewAccountCreated, "New Account Created");
-    announce(OnFacebookAccountCreated, "New Account Created");
-    announce(OnConnectionFailure, "Connection Error");
-    announce(OnDisconnected, "Disconnected");
-    announce(OnConnectionSuccessWithFacebook, "OnConnectionSuccessWithFacebook");
+    announce(OnConnectionSuccess, ">> Connection Success");
+    announce(OnNewAccountCreated, ">> New Account Created");
+    announce(OnFacebookAccountCreated, ">> New Account Created");
+    announce(OnConnectionFailure, ">> Connection Error");
+    announce(OnDisconnected, ">> Disconnected");
+    announce(OnConnectionSuccessWithFacebook, ">> OnConnectionSuccessWithFacebook");
     SingletonBehaviour::Awake();
 }
 

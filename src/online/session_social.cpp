@@ -27,6 +27,10 @@ void SetMigrating(bool migrating) {
     Prefs().Flush();
 }
 
+bool IsMissingAccount(const std::exception& error) {
+    return StatusCodeOf(error) != 0 && std::strstr(error.what(), "User account not found");
+}
+
 FacebookResponse ExplainFailedLogin(const std::optional<SocialResult>& result) {
     if (!result) return NotInitialized;
     if (result->Cancelled) {
@@ -69,17 +73,17 @@ Sequence NakamaSessionManager::LoginWithFacebook(FacebookHandler handler) {
 
 Task<FacebookResponse> NakamaSessionManager::AuthenticateFacebookAsync() {
     const std::string token = Service<SocialNetwork>().CurrentAccessToken().value().TokenString;
-    bool known = true;
+    bool hasAccount = true;
     try {
         Session = co_await Client().AuthenticateFacebookAsync(token, false);
     } catch (const std::exception& error) {
-        known = StatusCodeOf(error) == 0 || !std::strstr(error.what(), "User account not found");
-        if (known) {
+        if (!IsMissingAccount(error)) {
             LogInfo("fb hesabi ile authenticate edilriken hata olustu {}", error.what());
             co_return Error;
         }
+        hasAccount = false;
     }
-    if (!known) co_return co_await CreateFacebookAccount(token);
+    if (!hasAccount) co_return co_await CreateFacebookAccount(token);
     if (!co_await RefreshAccount()) co_return Error;
     OnConnectionSuccess();
     StoreSessionToken();

@@ -75,15 +75,20 @@ DateTime TimerController::GetOnlineDateTime() {
 }
 
 bool TimerController::ResolveTest(const std::string& hostNameOrAddress, int millisecond_time_out) {
-    return Resolve(hostNameOrAddress, millisecond_time_out).has_value();
+    try {
+        return Resolve(hostNameOrAddress, millisecond_time_out).has_value();
+    } catch (const std::runtime_error&) {
+        return true;  // "no such host" is an answer too
+    }
 }
 
 double TimerController::GetOnlineTime(const std::string& server) {
-    const auto address = Resolve(server, ntpWaitMilliseconds);
-    if (!address) return -1;
+    if (!ResolveTest(server, ntpWaitMilliseconds)) return -1;
     std::string request(ntpPacketSize, '\0');
     request[0] = ntpClientHeader;
     try {
+        const auto address = Resolve(server, ntpWaitMilliseconds);
+        if (!address) throw std::runtime_error("the name lookup timed out");
         return TransmitMilliseconds(Service<Udp>().Exchange(*address, Service<Settings>().GetInt("time_port"),
                                                             request, ntpWaitMilliseconds / 1000.0));
     } catch (const std::exception& error) {

@@ -30,6 +30,7 @@ public:
     DateTime GetOnlineDateTime();
     /// Milliseconds since 1900, or -1.
     static double GetOnlineTime(const std::string& server);
+    /// Whether a lookup of the name ends in time, with or without an address.
     static bool ResolveTest(const std::string& hostNameOrAddress, int millisecond_time_out);
 
     void Start() override { SetDeviceDate(); }

@@ -11,7 +11,8 @@ class Udp {
 public:
     virtual ~Udp() = default;
 
-    /// The first address of `host` in dotted form; nothing when it is unknown or the lookup takes too long.
+    /// The first address of `host` in dotted form; nothing when no answer comes in time. Throws
+    /// std::runtime_error when the answer is that it has none.
     virtual std::optional<std::string> Resolve(const std::string& host, double timeout) = 0;
     /// Sends one datagram to a dotted address and gives the one that comes back, or throws
     /// std::runtime_error.

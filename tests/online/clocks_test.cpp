@@ -8,7 +8,10 @@ using Time = OnlineScenario;
 
 /// Answers with the given transmit timestamps, and then not at all.
 struct ScriptedTimeServer final : Udp {
-    std::optional<std::string> Resolve(const std::string&, double) override { return "127.0.0.1"; }
+    std::optional<std::string> Resolve(const std::string&, double) override {
+        if (unknown) throw std::runtime_error("no such host");
+        return "127.0.0.1";
+    }
     std::string Exchange(const std::string&, int, std::string_view request, double) override {
         EXPECT_EQ(request, "\x1B" + std::string(47, '\0'));
         if (++queries > stamps.size()) throw std::runtime_error("timed out");
@@ -17,6 +20,7 @@ struct ScriptedTimeServer final : Udp {
 
     std::vector<std::string> stamps;
     size_t queries = 0;
+    bool unknown = false;
 };
 
 TEST_F(Time, TheNetworkDateNeedsTwoGoodAnswers) {
@@ -40,6 +44,12 @@ TEST_F(Time, TheNetworkDateNeedsTwoGoodAnswers) {
         EXPECT_EQ(server.queries, expected.queries);
         EXPECT_EQ(Clocks().NTPDate, expected.date);
     }
+
+    ScriptedTimeServer server;
+    server.unknown = true;
+    const Provided<Udp> provided(server);
+    EXPECT_EQ(TimerController::GetOnlineTime("nowhere"), -1);
+    EXPECT_EQ(log.Count("Could not get NTP time from nowhere =/"), 1);
 }
 
 TEST_F(Time, TheServerClockRunsOnRealTimeAndSurvivesAFailedFetch) {

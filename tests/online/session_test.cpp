@@ -124,6 +124,7 @@ TEST_F(Session, TheRegionFollowsTheGeoIpAnswer) {
     std::filesystem::create_directories(file.parent_path());
     const std::pair<const char*, const char*> cases[] = {
         {R"({"country_code":"TR","region_code":""})", "TR"},
+        {R"({"country_code":"TR","region_code":35})", "TR35"},
         {R"({"country_code":"US","region_code":"CA"})", "OTHERS"},
         {R"({"country_code":"DE","region_code":null})", "DE"},
         {R"({"country_code":"TR"})", "DE"},

@@ -1,4 +1,5 @@
 #include "base/files.hpp"
+#include "competition/leaderboard_data_controller.hpp"
 #include "online/nakama_facebook_controller.hpp"
 #include "online/online_scenario.hpp"
 #include "online/player_data_storage.hpp"
@@ -60,6 +61,12 @@ TEST_F(SocialLink, ASecondDeviceMigratesAndGetsTheProgressButNotTheCoins) {
 
     UseDevice("second");
     LaunchOnline(1, 50);
+    TapWhenThere("SettingsButtonInMainScreen");
+    TapWhenThere("Giriş Yap");
+    SignInAs("Deniz Ak");
+    game->Wait(1);
+    EXPECT_TRUE(game->Shows("Bu hesap başka bir oyuna bağlı. O oyuna geçmek için ana ekrandan bağlan."));
+    game->Back();
     ConnectAs("deniz ak");
     TapWhenThere("MigrateButton");
     AwaitReload();
@@ -199,6 +206,12 @@ TEST_F(SocialLink, TheCopyWithMoreLevelsWins) {
         const auto stored = Finish(Storage().LoadDataJsonAsync(Online().UserId(), "player_data"));
         EXPECT_EQ(nlohmann::json::parse(*stored),
                   nlohmann::json::parse(expected.merge == UpdatedWithLocalData ? local : expected.copy));
+    }
+    for (const auto& [month, taken] : {std::pair{"20262", 0}, {"20263", 70}}) {
+        Progress().setHighestPuzzleIndex(5);
+        ASSERT_TRUE(Finish(Storage().StoreDataAsync(PlayerData{6, 9, 50, 70, month})));
+        Finish(Storage().UpdatePlayerDataForFirstTimeLinkedFacebook());
+        EXPECT_EQ(LeaderboardDataController::instance->MontlyScore, taken) << month;
     }
     SwitchNetwork(false);
     EXPECT_EQ(Finish(Storage().UpdatePlayerData()), Error);

@@ -34,7 +34,8 @@ std::optional<std::string> Network::Resolve(const std::string& host, double time
     if (found.wait_for(std::chrono::duration<double>(timeout)) != std::future_status::ready)
         return std::nullopt;
     const auto addresses = found.get();
-    if (addresses.empty() || addresses[0].find(':') != std::string::npos) return std::nullopt;
+    if (addresses.empty() || addresses[0].find(':') != std::string::npos)
+        throw std::runtime_error("the host has no IPv4 address");
     return addresses[0];
 }
 
