@@ -130,6 +130,8 @@ void LevelManager::SetExtraWordsOpen(bool open) {
     ScreenManager().backButtonDisabled = open;
     for (const Ref<Button>& button : {SettingsButton, BackButton, ShuffleButton, ShopButton})
         button->SetEnabled(!open);
+    // A tap on its close button would start the closing over, with its swell, and free the Back key again.
+    extraWordPanel->receivesInput = open;
     CancelTweens(*extraWordPanel);
     ScaleTo(*extraWordPanel, open ? 1 : 0, 0.5f).With(open ? Ease::OutBack : Ease::InBack);
 }

@@ -36,6 +36,19 @@ TEST_F(Words, AWholeLevelPaysItsLettersItsBonusWordAndItsExtraWords) {
     EXPECT_TRUE(game->Shows(FormatN0(Progress().credit())));
 }
 
+TEST_F(Words, TheWordBagClosesHoweverOftenItsCloseButtonIsTapped) {
+    OpenLevel();
+    Swipe(ExtraWord());
+    game->Tap("WordBagButton");
+    game->Wait(1);
+    EXPECT_TRUE(game->Shows(ExtraWord()));
+    for (int tries = 0; tries < 5; ++tries) {
+        if (game->CanTap("extraWordPanel/CloseButton")) game->Tap("extraWordPanel/CloseButton");
+        game->Wait(0.15);
+    }
+    EXPECT_TRUE(CanSwipe());
+}
+
 TEST_F(Words, ASwipeStepsBackAndFollowsAShuffle) {
     OpenLevel();
     game->Tap("ShuffleButton");

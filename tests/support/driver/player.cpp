@@ -120,7 +120,12 @@ bool Player::Advance() {
     }
     if (screen == Screens::ProfileEditPanel && ScreenManager().backButtonDisabled) return ChooseName(driver_);
     if (screen == Screens::WelcomeScreen || screen == Screens::LevelFinishPanel) return false;
-    driver_.Back();
+    // What lies beneath the panel, such as a hint's tutorial, may be holding the Back key.
+    if (ScreenManager().backButtonDisabled && driver_.CanTap("CloseButton")) {
+        driver_.Tap("CloseButton");
+    } else {
+        driver_.Back();
+    }
     return true;
 }
 
