@@ -69,7 +69,6 @@ PlayerScore LeaderboardDataController::CurrentScores() const {
 
 Task<std::optional<int>> LeaderboardDataController::Post(PlayerScore scores) {
     if (NeedsRegionLookup(scores.Location)) {
-        LogInfo("Location bos oldugu icin gonderilmedi");
         Online().RefreshUserLocation();
         co_return std::nullopt;
     }
@@ -105,6 +104,7 @@ void LeaderboardDataController::WordProgress() {
 
 Sequence LeaderboardDataController::PostBaseline() {
     const PlayerScore zeros{0, 0, Online().OwnUser().Location};
+    if (NeedsRegionLookup(zeros.Location)) LogInfo("Location bos oldugu icin gonderilmedi");
     if (const std::optional<int> place = co_await Post(zeros)) PreRankRegionMonthly = *place;
 }
 

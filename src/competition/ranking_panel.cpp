@@ -108,7 +108,7 @@ Sequence RankingPanel::CheckVisible() {
         const bool above =
             MovingEntryYourself->node.WorldPosition().y >= FixedEntryYourself->node.WorldPosition().y;
         if (std::exchange(visible, above) == above) continue;
-        LogInfo("handle {}", above ? "visible" : "invisible");
+        LogInfo("{}", above ? "handle visible" : "handle invisible");
         SetPinned(!above);
         if (!above) OnOwnRowPinned();
     }

@@ -58,6 +58,10 @@ bool TournamentController::UpdateTournamentStatus(const std::string& responseStr
         LogInfo("{}", error.what());
         return false;
     }
+    if (tournament.EndActiveDateInSeconds > 0)
+        LogInfo("Stars count until {}; server {}, device {}",
+                DateTime::FromUnixSeconds(tournament.EndActiveDateInSeconds).ToString(),
+                ServerNow().ToString(), Clocks().GetDateTimeByDevice().ToString());
     if (untilNext && *untilNext < soon) {
         startCheck_.Stop();
         startCheck_ =

@@ -12,6 +12,7 @@
 #include "meta/owed_coins.hpp"
 #include "meta/section_gift_animator.hpp"
 #include "meta/shop_controller.hpp"
+#include "platform/preferences.hpp"
 
 namespace dizava {
 namespace {
@@ -66,11 +67,14 @@ Sequence TournamentRewardAnimationController::Pay(TournamentReward reward) {
     CrownScroller& track = *TournamentUIController::instance->crownScroller;
     track.Init();  // the record may have come after the list opened
     const bool atCap = Seasons().crownPoint >= maxCrownPoints;
-    TournamentController::instance->MarkRewardPaid();
-    Seasons().SetCrownPoint(reward.crown);
-    if (atCap) convertedCoins_->Owe(reward.crown * tokenCount);
+    {
+        const PreferenceBatch together;  // a round that is marked as paid must have been paid in full
+        TournamentController::instance->MarkRewardPaid();
+        Seasons().SetCrownPoint(reward.crown);
+        if (atCap) convertedCoins_->Owe(reward.crown * tokenCount);
+        SectionGiftAnimator::instance->AnimateCoinsGeneral(reward.coin);
+    }
     TournamentController::instance->RewardTournamentPlayer();
-    SectionGiftAnimator::instance->AnimateCoinsGeneral(reward.coin);
     co_await Seconds(atCap ? 3 : 2);
     co_await (atCap ? AnimateSpawnedCrownPoints2(reward.crown) : track.AnimateRewardPoints(reward.crown));
 }
