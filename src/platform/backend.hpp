@@ -40,6 +40,8 @@ public:
 
     /// Joins the persistent chat of a group, visibly.
     virtual Reply<Channel> JoinGroupChatAsync(const std::string& groupId) = 0;
+    /// The channel is not joined again after a reconnect, even when this fails.
+    virtual Reply<> LeaveChatAsync(const Channel& channel) = 0;
     /// `content` is a JSON object. The sender gets the message as an event too, possibly before this reply.
     virtual Reply<ChannelMessageAck> WriteChatMessageAsync(const std::string& channelId,
                                                            const std::string& content) = 0;

@@ -117,6 +117,12 @@ void Connection::JoinGroupChat(const std::string& groupId, Answered answered) {
     });
 }
 
+void Connection::Forget(const Channel& channel) {
+    const std::lock_guard lock(mutex_);
+    joinedGroups_.erase(channel.GroupId);
+    present_.erase(channel.Id);
+}
+
 void Connection::ChangeHandlers(const std::function<void(Handlers&)>& change) {
     const std::lock_guard lock(mutex_);
     change(handlers_);

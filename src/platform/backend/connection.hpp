@@ -27,6 +27,7 @@ public:
     /// `answered` gets the whole envelope of the answer.
     void Ask(nlohmann::json envelope, Answered answered);
     void JoinGroupChat(const std::string& groupId, Answered answered);
+    void Forget(const Channel& channel);
     void ChangeHandlers(const std::function<void(Handlers&)>& change);
 
 private:

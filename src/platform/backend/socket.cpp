@@ -54,6 +54,11 @@ public:
         return promise.GetReply();
     }
 
+    Reply<> LeaveChatAsync(const Channel& channel) override {
+        connection_->Forget(channel);
+        return Ask<void>("channel_leave", {{"channel_id", channel.Id}}, nullptr);
+    }
+
     Reply<ChannelMessageAck> WriteChatMessageAsync(const std::string& channelId,
                                                    const std::string& content) override {
         return Ask("channel_message_send", {{"channel_id", channelId}, {"content", content}}, ReadAck);
