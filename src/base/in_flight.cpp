@@ -27,6 +27,11 @@ InFlight::~InFlight() {
     landed.notify_all();
 }
 
+uint64_t InFlight::StartedSoFar() {
+    const std::lock_guard lock(flightMutex);
+    return lastId;
+}
+
 void InFlight::WaitForAll(double patienceSeconds) {
     std::unique_lock lock(flightMutex);
     landed.wait_for(lock, std::chrono::duration<double>(patienceSeconds), [] { return flying.empty(); });

@@ -16,6 +16,8 @@ public:
 
     /// Blocks until nothing is in flight. What outlasts `patienceSeconds` is never waited for again.
     static void WaitForAll(double patienceSeconds);
+    /// How much work has been started in this process.
+    static uint64_t StartedSoFar();
 
 private:
     uint64_t id_;

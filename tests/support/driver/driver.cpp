@@ -4,6 +4,7 @@
 
 #include "base/in_flight.hpp"
 #include "base/log.hpp"
+#include "online/nakama_session_manager.hpp"
 #include "platform/desktop/net/network.hpp"
 #include "platform/desktop/sdl_display.hpp"
 #include "support/driver/sight.hpp"
@@ -27,8 +28,19 @@ Driver::Driver(const DriverOptions& options)
     Frame();
 }
 
-void Driver::Frame() {
+void Driver::AwaitTheNetwork() {
     InFlight::WaitForAll(patience);
+    // Any player's request may have made the server send events. They have arrived once a ping is answered.
+    const Ref<NakamaSessionManager> online = NakamaSessionManager::instance;
+    if (InFlight::StartedSoFar() != requestsSettled_ && online && online->ConnectionSuccess) {
+        online->Socket().PingAsync();
+        InFlight::WaitForAll(patience);
+    }
+    requestsSettled_ = InFlight::StartedSoFar();
+}
+
+void Driver::Frame() {
+    AwaitTheNetwork();
     clock_.Advance(frameSeconds);
     const auto step = [this] { game_.Step(frameSeconds); };
     aroundFrame ? aroundFrame(step) : step();

@@ -70,7 +70,9 @@ public:
 
 private:
     void SendPointer(InputEvent::Kind kind, Vec2 position);
+    void AwaitTheNetwork();
 
+    uint64_t requestsSettled_ = 0;
     int errorsBefore_;
     VirtualClock ownClock_;
     VirtualClock& clock_;
