@@ -13,6 +13,7 @@
 #include "online/facebook_controller.hpp"
 #include "online/portrait_controllers.hpp"
 #include "online/profile_edit_controller.hpp"
+#include "teams/team_menu_ui.hpp"
 
 namespace dizava {
 
@@ -55,10 +56,9 @@ void GameManager::CloseActiveScreen() {
         case Screens::TournamentListBoardPanel:
             return TournamentUIController::instance->CloseLeaderboardPanel();
         case Screens::RewardTournamentPanel: return TournamentPopUps::instance->OnClickRewardButton();
-        case Screens::NoWifiPanel:
-            return TournamentPopUps::instance->CloseNoWifiPanel();
+        case Screens::NoWifiPanel: return TournamentPopUps::instance->CloseNoWifiPanel();
 
-            // WIRE(teams): TeamPanel
+        case Screens::TeamPanel: return Teams().Back();
 
         default: return;
     }

@@ -3,6 +3,7 @@
 #include "competition/leaderboard_ui_controller.hpp"
 #include "competition/tournament_button_controller.hpp"
 #include "online/profile_button_controller.hpp"
+#include "teams/team_button_controller.hpp"
 
 namespace dizava {
 
@@ -10,16 +11,14 @@ void InitOnlineButtons() {
     ProfileButtonController::instance->InitButton();
 
     LeaderboardButtonController::instance->InitButton();
-
-    // WIRE(teams): TeamButtonController.InitButton
+    TeamButtonController::instance->InitButton();
 }
 
-void ShowOnlineButtons([[maybe_unused]] bool withTeams) {
+void ShowOnlineButtons(bool withTeams) {
     ProfileButtonController::instance->ShowButton();
 
     LeaderboardButtonController::instance->ShowButton();
-
-    // WIRE(teams): if (withTeams) TeamButtonController.ShowButton
+    if (withTeams) TeamButtonController::instance->ShowButton();
 }
 
 void HideOnlineButtons() {
@@ -27,8 +26,7 @@ void HideOnlineButtons() {
 
     LeaderboardButtonController::instance->HideButton();
     TournamentButtonController::instance->HideButton();
-
-    // WIRE(teams): TeamButtonController.HideButton
+    TeamButtonController::instance->HideButton();
 }
 
 }  // namespace dizava

@@ -16,6 +16,7 @@
 #include "online/player_metadata.hpp"
 #include "online/profile_button_controller.hpp"
 #include "platform/preferences.hpp"
+#include "teams/team_menu_ui.hpp"
 
 namespace dizava {
 namespace {
@@ -126,7 +127,7 @@ void ProfileEditController::ShowSavedProfile() {
     LeaderboardUIController::instance->RefreshOwnRows();
     TournamentUIController::instance->RefreshOwnRows();
     if (ProfileImageSetter::instance->IsActiveAndEnabled()) ProfileImageSetter::instance->SetProfileImage();
-    // WIRE(teams): with the team panel open on its members tab, TeamMenuUI.RefreshTeamMembers
+    if (Teams().IsOpenOn(TeamTabContent::Members)) Teams().RefreshTeamMembers();
 }
 
 }  // namespace dizava

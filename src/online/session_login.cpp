@@ -15,6 +15,7 @@
 #include "platform/secret_store.hpp"
 #include "platform/settings.hpp"
 #include "platform/social_network.hpp"
+#include "teams/team_menu_ui.hpp"
 
 namespace dizava {
 namespace {
@@ -90,8 +91,7 @@ void NakamaSessionManager::Start() {
     OnConnectionSuccess.Add(*this, &NakamaSessionManager::CheckAccountReligionAndAvater);
     OnConnectionSuccess.Add(*TournamentController::instance,
                             &TournamentController::CheckAndSetTournamentStatus);
-
-    // WIRE(teams): OnConnectionSuccess += TeamMenuUI.CheckGroupStartUp
+    OnConnectionSuccess.Add(Teams(), &TeamMenuUI::CheckGroupStartUp);
     OnConnectionSuccess.Add(*this, &NakamaSessionManager::InitSocketRefresher);
     ConnectUser();
 }

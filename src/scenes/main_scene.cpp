@@ -51,7 +51,7 @@ void BuildMainScene(Node& root) {
     BuildTournament(scene);
     BuildTournamentPopUps(scene);
 
-    // WIRE(teams): builders
+    BuildTeams(scene);
 }
 
 }  // namespace dizava

@@ -73,6 +73,6 @@ void BuildLeaderboard(const MainScene& scene);
 void BuildTournament(const MainScene& scene);
 void BuildTournamentPopUps(const MainScene& scene);
 
-// WIRE(teams): builders
+void BuildTeams(const MainScene& scene);
 
 }  // namespace dizava

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "online/player_view.hpp"
+
+namespace dizava {
+
+class Button;
+
+/// A text message in a bubble that takes the size of what it says.
+class ChatUserMessage final : public PlayerView {
+public:
+    Ref<Text> DisplayNameText, MessageDateText, MessageText;
+    Ref<Node> Bubble;
+    /// What the bubble needs beyond its widest line and the height of the message.
+    Vec2 padding;
+
+    void SetButton(const nakama::User& user, const nakama::ChannelMessage& message);
+    void BeginLayout() override;
+};
+
+/// Someone's request to join, for the leader to answer.
+class ChatUserRequest final : public PlayerView {
+public:
+    Ref<Button> AcceptButton, DeclineButton;
+
+    void Set(const nakama::User& user) { ShowPlayer(user); }
+    void OnClickAcceptButton();
+    void OnClickDeclineButton();
+
+private:
+    template <class Result>
+    Sequence AwaitAnswer(Ref<Button> button, Reply<Result> reply);
+};
+
+}  // namespace dizava

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <deque>
+#include <set>
+
+#include "gameplay/screens.hpp"
+#include "platform/backend_types.hpp"
+#include "progress/singletons.hpp"
+
+namespace dizava {
+
+class TeamBadgeCreateTab;
+class TeamChatTab;
+class TeamCreateTab;
+class TeamInfoPopUp;
+class TeamInfoWithMembersPopUp;
+class TeamInfoWithoutMembersPopUp;
+class TeamJoinResultTab;
+class TeamMembersTab;
+class TeamMenuInfoBar;
+class TeamMenuTab;
+class TeamMenuTabButton;
+class TeamSearchResultTab;
+
+enum class TeamTabContent { Join = 0, Chat = 1, Create = 2, Members = 3, Search = 4, TeamBadge = 5 };
+enum class TeamTabButton { Join = 0, Create = 1, Search = 2 };
+
+struct TeamMenuUIState {
+    std::optional<nakama::Group> UserClan;
+    /// A nakama::GroupState, or -1 without a team.
+    int UserClanRank = -1;
+    /// The other memberships, which are requests to join.
+    std::vector<nakama::UserGroup> UserGroups;
+
+    bool IsOwnTeam(const std::string& groupId) const { return UserClan && UserClan->Id == groupId; }
+    bool IsLeader() const { return UserClanRank == nakama::GroupState::Leader; }
+    /// The player's state in a group that has been asked to take the player.
+    std::optional<int> RequestTo(const std::string& groupId) const;
+    void ForgetRequestTo(const std::string& groupId);
+};
+
+/// The hub of the teams: knows the player's team, runs the team menu, and routes the socket's events.
+class TeamMenuUI final : public SingletonBehaviour<TeamMenuUI> {
+public:
+    TeamTabContent ActiveTeamTab = TeamTabContent::Join;
+    TeamTabButton CurrentTabButton = TeamTabButton::Join;
+    int TeamStartLevel = 9;
+    /// The player's membership is known.
+    bool TeamResultReady = false;
+    std::optional<nakama::Channel> Channel;
+    TeamMenuUIState state;
+    /// Who is in the channel. A player who reconnects may be there twice for a moment, and counts once.
+    std::vector<nakama::Presence> roomUsers;
+
+    Ref<Node> Panel, BackButton, WaitingPanel;
+    /// In the order of TeamTabButton.
+    std::vector<Ref<TeamMenuTabButton>> tabButtons;
+    Ref<TeamMenuInfoBar> infoBar;
+    Ref<TeamJoinResultTab> joinTab;
+    Ref<TeamMembersTab> membersTab;
+    Ref<TeamSearchResultTab> searchTab;
+    Ref<TeamCreateTab> createTab;
+    Ref<TeamBadgeCreateTab> badgeTab;
+    Ref<TeamChatTab> chatTab;
+    Ref<TeamInfoWithMembersPopUp> teamInfoWithMembers;
+    Ref<TeamInfoWithoutMembersPopUp> teamInfoWithoutMembers;
+    Ref<TeamInfoPopUp> teamInfoPop;
+
+    // team_menu.cpp
+    bool IsOpen() const { return Panel->IsActive(); }
+    bool IsOpenOn(TeamTabContent tab) const { return IsOpen() && ActiveTeamTab == tab; }
+    void OpenTeamMenu();
+    void CloseTeamMenu();
+    /// Closes a pop-up of the menu, or else the menu.
+    void Back();
+    void OnClickChatAndJoinButton();
+    void OnClickMembersAndCreateButton();
+    void OnClickSearchButton();
+    void SetBarButtonsInteractable(bool interactable);
+    void HideAllTabs();
+    /// Calls come in pairs, which may overlap; TeamWaiting makes one.
+    void EnableWaitingPanel();
+    void DisableWaitingPanel();
+    /// Reloads the members tab when it shows; with the menu closed, lights the unread dot.
+    void RefreshTeamMembers();
+
+    // team_membership.cpp. The tasks throw when a call fails, except where they say otherwise.
+    bool HasUserTeam() const { return state.UserClan.has_value(); }
+    /// These two throw when there is none.
+    const nakama::Group& OwnTeam() const;
+    const std::string& ChannelId() const;
+    void CheckGroupStartUp();
+    /// Reloads the groups and joins the chat again. Never throws; false when the chat was not joined.
+    Task<bool> CheckGroup();
+    Sequence LoadUserGroups();
+    /// Also begins to listen to the socket, with or without a team. Never throws.
+    Task<bool> JoinChat();
+    Sequence WithdrawRequest(std::string groupId);
+    Sequence LeaveTeam();
+
+private:
+    void SelectTab(TeamTabButton button, TeamMenuTab& tab);
+    std::vector<TeamInfoPopUp*> PopUps() const;
+
+    Sequence CheckAtStartUp();
+    Sequence CheckUnreadMessages();
+    Sequence JoinOwnChannel();
+    void LeaveChannel();
+    void ForgetTeam();
+
+    // team_events.cpp
+    void ListenToSocket();
+    void OnPresence(const nakama::ChannelPresenceEvent& event);
+    void CountRoomUsers();
+    void OnMessage(const nakama::ChannelMessage& message);
+    Sequence DeliverMessages();
+    void OnNotification(const nakama::Notification& notification);
+    Sequence HandleNotification(nakama::Notification notification);
+    Sequence ReplayNotifications();
+    Sequence OnJoinRequested(nakama::Notification notification);
+    Sequence OnAccepted(nakama::Notification notification);
+    Sequence OnMembershipChanged(nakama::Notification notification);
+    Sequence OnRequestEnded(nakama::Notification notification);
+    Sequence OnHelpNews(nakama::Notification notification);
+
+    SavedScreen currentScreen;
+    int waits_ = 0;
+    /// Live messages wait here, in order, while the history loads or a sender is looked up.
+    std::deque<nakama::ChannelMessage> inbox_;
+    SequenceHandle delivering_;
+    /// A notification is still stored while it is handled, so a replay may bring it again.
+    std::set<std::string> handledNotifications_;
+};
+
+inline TeamMenuUI& Teams() {
+    return *TeamMenuUI::instance;
+}
+
+/// Keeps the team menu's waiting overlay up, and the Back key off, until it ends, however that happens.
+class TeamWaiting {
+public:
+    TeamWaiting() { menu_->EnableWaitingPanel(); }
+    ~TeamWaiting() { End(); }
+    TeamWaiting(const TeamWaiting&) = delete;
+
+    void End() {
+        if (const auto menu = std::exchange(menu_, nullptr)) menu->DisableWaitingPanel();
+    }
+
+private:
+    Ref<TeamMenuUI> menu_ = TeamMenuUI::instance;
+};
+
+}  // namespace dizava
