@@ -1,0 +1,186 @@
+#include "gameplay/shortcuts.hpp"
+#include "teams/team_chat_tab.hpp"
+#include "teams/team_test.hpp"
+
+namespace dizava {
+namespace {
+
+using Chat = TeamTest;
+
+int Cells() {
+    return Teams().chatTab->container->ChildCount();
+}
+
+TEST_F(Chat, GoesBothWaysAlsoAfterTheServerRestarts) {
+    StartAsMember();
+    Prefs().DeleteKey("ChatDisclaimer");
+    Tap({"TeamButton"});
+    ExpectToBeTold("kişisel bilgilerinizi");
+    EXPECT_TRUE(Shows("Online: 2/50"));
+    ada.TakeMessages();
+    const int before = Cells();
+
+    Tap({"SendChatInputButton"});
+    Enter("InputField", "Günaydın, \"Işık\"!");
+    game->Press(Key::Enter);
+    ada.Say("Sağ ol");
+    EXPECT_TRUE(Shows("Sağ ol"));
+    EXPECT_EQ(Cells(), before + 2);
+    EXPECT_THAT(ada.TakeMessages(), testing::Contains(testing::Field(&nakama::ChannelMessage::Content,
+                                                                     R"({"mc":"Günaydın, \"Işık\"!"})")));
+
+    backend.Restart();
+    game->Wait(11);
+    ada.Socket().CloseAsync().Get();
+    ada.Say("Döndüm");
+    game->Type("Çok iyi");
+    Tap({"SendChatInputButton"});
+    EXPECT_TRUE(Shows("Döndüm"));
+    EXPECT_EQ(Cells(), before + 4);
+    EXPECT_TRUE(Shows("Online: 2/50"));
+    ada.Socket().CloseAsync().Get();
+    game->WaitUntil("Ada to go", [&] {
+        Online().Socket().PingAsync();
+        return game->Shows("Online: 1/50");
+    });
+}
+
+TEST_F(Chat, TheDotTellsOfWhatIsUnread) {
+    StartAsMember();
+    EXPECT_FALSE(DotIsLit());
+    ada.Say("Bir");
+    Settle();
+    EXPECT_TRUE(DotIsLit());
+    Tap({"TeamButton"});
+    Start();
+    EXPECT_FALSE(DotIsLit());
+
+    Quit();
+    ada.Say("İki");
+    Start();
+    EXPECT_TRUE(DotIsLit());
+}
+
+TEST_F(Chat, ShowsTheNewestHundredAndWhatComesWhileTheyLoad) {
+    StartAsMember();
+    for (int i = 0; i < 110; ++i) ada.Say(fmt::format("Mesaj {}", i));
+    Settle();
+    game->Tap("TeamButton");
+    for (int i = 0; i < 3; ++i) {
+        game->Frame();
+        ada.Say(fmt::format("Geç {}", i));
+    }
+    Settle();
+    EXPECT_EQ(Cells(), 103);
+    EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Mesaj 109", "Geç 0", "Geç 2"}));
+}
+
+TEST_F(Chat, NothingThatOthersSendBreaksACell) {
+    StartAsMember();
+    Tap({"TeamButton"});
+    TestPlayer& troll = AddPlayer("<i>Trol");
+    troll.JoinTeam(team);
+    const std::string channel = troll.JoinChat(team).Id;
+    EXPECT_TRUE(Shows("<i>Trol takıma katıldı."));
+    troll.Say("<size=900>😀</size>");
+    EXPECT_TRUE(Shows("<size=900>😀</size>"));
+    troll.Socket().WriteChatMessageAsync(channel, R"({"mc":[1],"request_help":7})").Get();
+    EXPECT_TRUE(Shows("Bu mesaj gösterilemiyor."));
+    troll.Say(std::string(3000, 'W'));
+    std::string tall;
+    for (int i = 0; i < 500; ++i) tall += "a\n";
+    troll.Say(tall);
+    Settle();
+
+    // A real server could send these, though ours does not.
+    TeamChatTab& chat = *Teams().chatTab;
+    chat.AppendChatMessage(
+        {.SenderId = "gone", .Username = "silinmiş", .Content = "\xFF{", .CreateTime = "?"}, true);
+    chat.AppendChatHelp({.UserId = "gone", .HelpStatus = 2}, true);
+    EXPECT_TRUE(Shows("silinmiş"));
+    EXPECT_TRUE(Shows("Oyuncu yardım istiyor."));
+    for (const Node* cell : chat.container->Children()) {
+        EXPECT_LT(cell->Size().y, ScreenSize().y);
+        for (const Node* part : cell->Children()) EXPECT_LE(part->Size().x, cell->Size().x);
+    }
+    for (const int status : {99, -7, 0}) chat.UpdateChatHelp({.UserId = "gone", .HelpStatus = status});
+    Settle();
+}
+
+TEST_F(Chat, FiveHelpsEarnTheAskerOneHint) {
+    StartAsMember();
+    std::vector<TestPlayer*> helpers{&ada};
+    for (const char* name : {"Bora", "Can", "Defne", "Ece"})
+        helpers.emplace_back(&AddPlayer(name))->JoinTeam(team);
+    const int hints = Prefs().GetInt("FreeRandomHintCount");
+    Tap({"TeamButton", "ChatAskHelpButton"});
+    EXPECT_TRUE(Shows("1 dk. 5"));
+    EXPECT_FALSE(game->CanTap("ChatAskHelpButton"));
+
+    const auto record = nlohmann::json::parse(ada.TakeNotifications().back().Content).at("message");
+    for (int given = 0; given < 5; ++given) {
+        EXPECT_TRUE(Shows(fmt::format("Yapılan yardım:{}/5", given)));
+        EXPECT_FALSE(game->CanTap("TOPLA"));
+        Help(*helpers[given], record);
+    }
+    EXPECT_TRUE(Shows("kazandı."));
+    Tap({"TOPLA"});
+    EXPECT_FALSE(game->CanTap("HelpButton"));
+    Tap({"ÜYELER", "SOHBET"});
+    EXPECT_FALSE(Shows("Yapılan yardım"));
+    EXPECT_EQ(Prefs().GetInt("FreeRandomHintCount"), hints + 1);
+
+    backend.clock.Advance(100);
+    Settle();
+    EXPECT_FALSE(game->CanTap("ChatAskHelpButton"));
+    game->WaitForButton("ChatAskHelpButton", 15);
+    game->Wait(1);
+    Tap({"ChatAskHelpButton"});
+    EXPECT_TRUE(Shows("Yapılan yardım:0/5"));
+}
+
+TEST_F(Chat, AHelpEarnsOneCoinOnce) {
+    StartAsMember();
+    const int coins = Progress().credit();
+    AskForHelp(ada);
+    Settle();
+    EXPECT_TRUE(DotIsLit());
+    Tap({"TeamButton", "YARDIM ET"});
+    EXPECT_TRUE(Shows("TEŞEKKÜRLER"));
+    game->Wait(2);
+    EXPECT_FALSE(Shows("Yapılan yardım"));
+    Tap({"ÜYELER", "SOHBET"});
+    EXPECT_FALSE(Shows("Yapılan yardım"));
+    EXPECT_EQ(Progress().credit(), coins + 1);
+
+    // The coin is due also when the card has gone before the answer comes.
+    backend.clock.Advance(121);
+    AskForHelp(ada);
+    Settle();
+    game->Tap("YARDIM ET");
+    Teams().OnClickChatAndJoinButton();
+    game->Wait(3);
+    EXPECT_EQ(Progress().credit(), coins + 2);
+    Back();
+    EXPECT_TRUE(game->CanTap("ShopButton"));
+}
+
+TEST_F(Chat, AnotherMembersCardGoesWhenItIsReplacedOrTheMemberLeaves) {
+    StartAsMember();
+    TestPlayer& bora = AddPlayer("Bora");
+    bora.JoinTeam(team);
+    Tap({"TeamButton"});
+    const int before = Cells();
+    for (int request = 0; request < 2; ++request) {
+        backend.clock.Advance(121);
+        AskForHelp(bora);
+        EXPECT_TRUE(Shows("Bora yardım istiyor."));
+        EXPECT_EQ(Cells(), before + 1);
+    }
+    bora.LeaveTeam(team);
+    EXPECT_FALSE(Shows("Bora yardım istiyor."));
+}
+
+}  // namespace
+
+}  // namespace dizava
