@@ -64,11 +64,15 @@ void ProfileEditController::OpenProfileEditPanel() {
 
     const bool forced = Prefs().GetInt(openedBeforeKey) != 1;
     Prefs().SetInt(openedBeforeKey, 1);
-    ScreenManager().backButtonDisabled = forced;
-    CloseButton->node.SetActive(!forced);
+    AllowLeaving(!forced);
     ProfileDisplayNameInputField->SetText(forced ? "" : Online().OwnUser().DisplayName);
     ProfileDisplayNameInputField->Focus();
     ShowNameWarning();
+}
+
+void ProfileEditController::AllowLeaving(bool allowed) {
+    ScreenManager().backButtonDisabled = !allowed;
+    CloseButton->node.SetActive(allowed);
 }
 
 void ProfileEditController::CloseProfileEditPanel() {
@@ -114,6 +118,8 @@ Sequence ProfileEditController::Save(std::string name, int avatar) {
     ScreenManager().DisableWaitingPanel();
     ScreenManager().ShowWarningPanel(
         saved ? "Profiliniz başarıyla güncellendi." : "Hata oluştu sonra tekrar deneyiniz!", saved);
+    // Without a connection, the first edit would otherwise lock the player out of the game.
+    if (currentScreen.IsEntered()) AllowLeaving(true);
     if (!saved) co_return;
     if (co_await Online().UpdateAccountAsync() == AuthenticationResponse::Error)
         co_return LogInfo("guncellendi fakat account alamadik");

@@ -36,6 +36,7 @@ public:
     void Start() override;
 
 private:
+    void AllowLeaving(bool allowed);
     void SetProfilePictures();
     std::string TypedName() const;
     void ShowNameWarning();

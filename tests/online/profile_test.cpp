@@ -35,6 +35,7 @@ TEST_F(Profile, TheFirstEditMustBeSavedAndLaterOnesNeedNot) {
     SwitchNetwork(false);
     game->Tap("ProfileUpdateButton");
     game->WaitForText("Hata oluştu sonra tekrar deneyiniz!");
+    EXPECT_TRUE(game->CanTap("ProfileEditPanel/CloseButton"));
     SwitchNetwork(true);
     TapWhenThere("ProfileUpdateButton");
     game->WaitForText("Profiliniz başarıyla güncellendi.");
