@@ -1,5 +1,7 @@
 #include "progress/counters.hpp"
 
+#include <algorithm>
+
 #include "base/log.hpp"
 #include "engine/engine.hpp"
 #include "progress/envelope.hpp"
@@ -17,9 +19,7 @@ int StartAt(CounterKeys counter, int value) {
     return value;
 }
 
-}  // namespace
-
-int LoadCounter(CounterKeys counter, int defaultValue) {
+int ReadCounter(CounterKeys counter, int defaultValue) {
     const std::string storedKey = StoredKey(counter.key);
     if (!Prefs().HasKey(storedKey)) return StartAt(counter, Prefs().GetInt(counter.olderKey, defaultValue));
     try {
@@ -31,6 +31,14 @@ int LoadCounter(CounterKeys counter, int defaultValue) {
         Prefs().SetString(aside, Prefs().GetString(storedKey));
         return StartAt(counter, defaultValue);
     }
+}
+
+}  // namespace
+
+int LoadCounter(CounterKeys counter, int defaultValue) {
+    // Whatever is stored, adding to it must not overflow.
+    constexpr int largest = 1'000'000'000;
+    return std::clamp(ReadCounter(counter, defaultValue), 0, largest);
 }
 
 void StoreCounter(CounterKeys counter, int value) {

@@ -12,6 +12,8 @@ namespace dizava {
 namespace {
 
 constexpr int none = -1;
+/// Of points or stars; far more than any level gives.
+constexpr int largestTally = 1'000'000;
 
 namespace key {
 constexpr const char* index = "PuzzleIndexToSave";
@@ -78,6 +80,8 @@ bool IsIndex(int index, std::ptrdiff_t count) {
 
 bool Fits(const SavedLevel& saved, const std::vector<Puzzle>& levels) {
     if (!IsIndex(saved.index, std::ssize(levels)) || saved.hintWords.size() != saved.hintLetters.size())
+        return false;
+    if (!IsIndex(saved.state.levelPoint, largestTally) || !IsIndex(saved.state.tournamentStars, largestTally))
         return false;
     const std::vector<PuzzleWord>& words = levels[saved.index].PuzzleWords;
     const auto isWord = [&](int index) { return IsIndex(index, std::ssize(words)); };

@@ -71,7 +71,7 @@ TEST_F(EnvelopeTest, StoresWhatOtherToolsMake) {
         {"E6c3ac7syOcGep2nF5UkYlGA9fSzaQodZPYXA9BhktwsswUBmylrfsoNZZEsRHbrJLWk1KrXOXZFuU56iWmGsg==", zero},
         {"E6c3ac7syOdgaVRnoZ60CLNnxpIADasbZPYXA9BhktwsswUBmylrfidTbutxdstckHkZzVzy9VZFuU56iWmGsg==", zero}};
     EXPECT_EQ(json::parse(*ReadFile(folder / "preferences.json")), expected);
-    EXPECT_EQ(LoadCounter(counters::score, 0), -1234567);
+    EXPECT_EQ(PlayerPrefsExtensions::GetFromPlayerPrefs(counters::score.key, 0), -1234567);
 }
 
 TEST_F(EnvelopeTest, DamageInAnyLayerFails) {

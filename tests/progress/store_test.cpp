@@ -55,6 +55,12 @@ TEST_F(StoreTest, ADamagedCounterTakesItsDefaultAlone) {
     EXPECT_EQ(Prefs().GetString("CreditNewDamaged"), "garbage");
 }
 
+TEST_F(StoreTest, ACounterOutOfAllProportionIsBroughtIntoRange) {
+    SetCounters(-5, 2'147'483'647, 3, -1);
+    Restart();
+    EXPECT_THAT(Counters(), ElementsAre(0, 1'000'000'000, 3, 0));
+}
+
 TEST_F(StoreTest, CompletingALevelAdvancesAndReportsEachMilestoneOnce) {
     const int all = Store().LevelCount();
     const struct {
