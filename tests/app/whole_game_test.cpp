@@ -9,6 +9,7 @@
 
 #include "base/files.hpp"
 #include "gameplay/shortcuts.hpp"
+#include "support/basics/test_setting.hpp"
 #include "support/game/game_test.hpp"
 
 namespace dizava {
@@ -25,7 +26,10 @@ using WholeGame = GameTest;
 
 TEST_F(WholeGame, CanBePlayedToItsEnd) {
     Launch();
-    Play().Play(648);
+    Play().Play(647);
+    Play().SolveLevel();
+    Play().Reach("gameoverpanel/okbutton");
+    Play().ReachLevel();
     EXPECT_EQ(Progress().highestPuzzleIndex(), 648);
     EXPECT_EQ(Progress().currentPuzzleIndex(), 0);
     EXPECT_EQ(Progress().score(), LettersInLevels(648));
@@ -71,14 +75,13 @@ private:
 };
 
 TEST_F(WholeGame, KilledAtAnyMomentItKeepsItsLevelsAndTheirScore) {
-    const char* wanted = std::getenv("DIZAVA_TEST_KILLS");
     const TempFolder scripts;
     std::string script;
     for (int i = 0; i < 100; ++i) script += "play 1\nstate\n";
     WriteFileAtomically(scripts / "play", script);
 
     Random random(5);
-    for (int kill = 0; kill < (wanted ? std::stoi(wanted) : 8); ++kill) {
+    for (int kill = 0; kill < TestSetting("KILLS", 8); ++kill) {
         int completed = 0;
         {
             PlayingProcess playing(folder.Path(), scripts / "play");

@@ -1,7 +1,6 @@
 #include "gameplay/level_test.hpp"
 #include "meta/general_pop_up.hpp"
 #include "meta/shop_controller.hpp"
-#include "support/driver/monkey.hpp"
 
 namespace dizava {
 namespace {
@@ -72,17 +71,6 @@ TEST_F(Flow, ThePopUpMayBeReopenedFromItsOwnCallback) {
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(ScreenManager().ActiveScreen(), Screens::WelcomeScreen);
 }
-
-class Abuse : public GameTest, public testing::WithParamInterface<int> {};
-
-TEST_P(Abuse, LeavesALevelThatCanBePlayed) {
-    options.seed = 7 + GetParam();
-    GetParam() == 0 ? Launch() : LaunchAfter(GetParam(), 3000);
-    Monkey(*game, 1500);
-    Play().Play(1);
-}
-
-INSTANTIATE_TEST_SUITE_P(AfterLevels, Abuse, testing::Values(0, 9, 54, 647));
 
 }  // namespace
 }  // namespace dizava

@@ -97,10 +97,11 @@ void MakeAMove(Driver& driver) {
 
 }  // namespace
 
-void Monkey(Driver& driver, int steps) {
+void Monkey(Driver& driver, int steps, const std::function<void()>& afterStep) {
     int completed = 0;
     for (int step = 0; step < steps; ++step) {
         MakeAMove(driver);
+        if (afterStep) afterStep();
         if (!GameDataController::instance) continue;
         if (Progress().credit() < 0)
             throw std::runtime_error(fmt::format("the balance is negative at step {}", step));

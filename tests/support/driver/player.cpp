@@ -24,6 +24,7 @@ constexpr const char* waysOn[] = {
     "extraWordPanel/CloseButton",
     "GeneralPopUpPanel/OKButton",
     "GeneralPopUpPanel/NoButton",
+    "NoWifiPanelCloseButton",
     "ClosePickUpHintButton",
     "FacebookConnectPanel/CloseButton",
     "RatePanel/CloseButton",
@@ -129,17 +130,25 @@ bool Player::Advance() {
     return true;
 }
 
-void Player::ReachLevel() {
+void Player::AdvanceUntil(const std::string& what, const std::function<bool()>& arrived) {
     constexpr double glance = 0.2, limit = 90;
-    for (double waited = 0; !IsLevelReady(); waited += glance) {
+    for (double waited = 0; !arrived(); waited += glance) {
         if (waited > limit)
-            throw std::runtime_error("no playable level in sight; on the screen: " +
-                                     Join(driver_.Texts(), " | "));
+            throw std::runtime_error("no " + what +
+                                     " in sight; on the screen: " + Join(driver_.Texts(), " | "));
         // A section gift whose video was closed early is left to the back button.
         if (!Advance() && waited > limit / 3 && driver_.CanTap("FinishBackButton"))
             driver_.Tap("FinishBackButton");
         driver_.Wait(glance);
     }
+}
+
+void Player::ReachLevel() {
+    AdvanceUntil("playable level", IsLevelReady);
+}
+
+void Player::Reach(const std::string& target) {
+    AdvanceUntil(target, [&] { return driver_.CanTap(target); });
 }
 
 void Player::SolveLevel() {

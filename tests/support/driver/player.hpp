@@ -13,6 +13,8 @@ public:
     void Swipe(const std::string& word);
     /// Gets from wherever the game is to a level whose wheel can be used.
     void ReachLevel();
+    /// Goes the same way, but only until `target` can be tapped.
+    void Reach(const std::string& target);
     /// Swipes the missing words of that level, and stops as it ends.
     void SolveLevel();
     /// Completes levels, and stops with the next one ready.
@@ -21,6 +23,7 @@ public:
 private:
     /// Makes one move towards a playable level; false when there is none to make now.
     bool Advance();
+    void AdvanceUntil(const std::string& what, const std::function<bool()>& arrived);
 
     Driver& driver_;
 };
