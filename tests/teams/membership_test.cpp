@@ -138,7 +138,8 @@ TEST_F(Membership, ARequestIsWithdrawnDeclinedAndAccepted) {
     Search("kartal");
     Tap({"joinButton", "joinGroupButton"});
     ada.client->KickGroupUsersAsync(ada.session, team, {Online().UserId()}).Get();
-    Tap({"Mavi Kartallar", "İPTAL"});  // a declined player is not told
+    Settle();
+    EXPECT_FALSE(Shows("İPTAL"));
 
     Tap({"joinButton", "joinGroupButton"});
     ada.Rpc("rcp_promote_user", {{"teamId", team}, {"promotedUserId", Online().UserId()}});
