@@ -85,21 +85,21 @@ void ChatAskHelpButton::ShowButton() {
 }
 
 void ChatAskHelpButton::EnableButton() {
-    opensAt_.reset();
+    RemainingSecondsNextHelp.reset();
     button->SetEnabled(true);
     node.alpha = 1;
     buttonText->text = askLabel;
 }
 
 void ChatAskHelpButton::DisableButton(double seconds) {
-    opensAt_ = RealTime() + seconds;
+    RemainingSecondsNextHelp = RealTime() + seconds;
     button->SetEnabled(false);
     node.alpha = 0.5f;
 }
 
 void ChatAskHelpButton::Update() {
-    if (!opensAt_) return;
-    const double remaining = *opensAt_ - RealTime();
+    if (!RemainingSecondsNextHelp) return;
+    const double remaining = *RemainingSecondsNextHelp - RealTime();
     if (remaining <= 0) return EnableButton();
     buttonText->text = fmt::format("{}\n<size=30>{}</size>", askLabel, HelpWaitText(remaining));
 }

@@ -50,8 +50,8 @@ public:
 private:
     Sequence Ask();
 
-    /// On the clock of RealTime(); set while the countdown runs.
-    std::optional<double> opensAt_;
+    /// When the button opens, on the clock of RealTime(); set while the countdown runs.
+    std::optional<double> RemainingSecondsNextHelp;
 };
 
 }  // namespace dizava

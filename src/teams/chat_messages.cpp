@@ -42,11 +42,12 @@ std::optional<std::string> MessageTextOf(const ChannelMessage& message) {
 std::string AgeText(double seconds) {
     const auto total = static_cast<int64_t>(std::max(seconds, 0.0) / 60);
     const int64_t days = total / (24 * 60), hours = total / 60 % 24, minutes = total % 60;
-    std::string text;
-    if (days > 0) text += fmt::format("{} gün ", days);
-    if (days > 0 || hours > 0) text += fmt::format("{} saat ", hours);
-    if (minutes > 0 || text.empty()) text += fmt::format("{} dakika ", minutes);
-    return text + "önce";
+    if (days > 0)
+        return minutes == 0 ? fmt::format("{} gün {} saat önce", days, hours)
+                            : fmt::format("{} gün {} saat {} dakika önce", days, hours, minutes);
+    if (hours == 0) return fmt::format("{} dakika önce", minutes);
+    return minutes == 0 ? fmt::format("{} saat önce", hours)
+                        : fmt::format("{} saat {} dakika önce", hours, minutes);
 }
 
 const ChannelMessage* FindPromotionPartner(std::span<const ChannelMessage> others,

@@ -1,9 +1,11 @@
 // Which team the player is in, and its chat channel.
+#include <nlohmann/json.hpp>
+
+#include "base/json_fields.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "teams/chat_help_controller.hpp"
 #include "teams/team_button_controller.hpp"
-#include "teams/team_calls.hpp"
 #include "teams/team_chat_tab.hpp"
 #include "teams/team_members_tab.hpp"
 #include "teams/team_menu_ui.hpp"
@@ -13,8 +15,8 @@ namespace dizava {
 namespace {
 
 Sequence LeaveGroup(std::string groupId, int groupState) {
-    std::string payload = JsonOfTexts({{"teamId", groupId}});
-    payload.insert(payload.size() - 1, fmt::format(",\"teamUserState\":{}", groupState));
+    const std::string payload =
+        fmt::format(R"({{"teamId":{},"teamUserState":{}}})", DumpJson(groupId), groupState);
     const std::string reply = co_await Online().Rpc("rcp_leave_group", payload);
     LogInfo("{}", reply);
 }

@@ -140,12 +140,10 @@ inline TeamMenuUI& Teams() {
 class TeamWaiting {
 public:
     TeamWaiting() { menu_->EnableWaitingPanel(); }
-    ~TeamWaiting() { End(); }
-    TeamWaiting(const TeamWaiting&) = delete;
-
-    void End() {
-        if (const auto menu = std::exchange(menu_, nullptr)) menu->DisableWaitingPanel();
+    ~TeamWaiting() {
+        if (menu_) menu_->DisableWaitingPanel();
     }
+    TeamWaiting(const TeamWaiting&) = delete;
 
 private:
     Ref<TeamMenuUI> menu_ = TeamMenuUI::instance;

@@ -52,11 +52,16 @@ Sequence TeamSummaryPopUp::Leave() {
 }
 
 void TeamInfoWithMembersPopUp::OpenPanel(const ApiJoinGroup& group) {
-    displayedGroup = group;
+    SetDisplayGroup(group);
+    SetUI();
+    TeamInfoPopUp::OpenPanel();
+}
+
+void TeamInfoWithMembersPopUp::SetUI() {
+    const ApiJoinGroup& group = displayedGroup;
     ShowSummary(group, group.EdgeCount, group.TeamMetaData.value_or(TeamMetaData()).requiredScore);
     joinGroupButton.Show(StandingTowards(group));
     LoadMembers();
-    TeamInfoPopUp::OpenPanel();
 }
 
 void TeamInfoWithMembersPopUp::LoadMembers() {

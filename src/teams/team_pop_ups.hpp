@@ -37,6 +37,8 @@ public:
     HelpRecords UserHelps;
 
     void OpenPanel(const ApiJoinGroup& group);
+    void SetDisplayGroup(const ApiJoinGroup& group) { displayedGroup = group; }
+    void SetUI();
     void LoadMembers();
     /// Does whichever of the following the button stands for.
     void OnClickJoinGroupButton();
