@@ -28,11 +28,13 @@ void BuildDictionary(const MainScene& scene) {
     back.onClick.Add(dictionary, &DictionaryController::Back);
     dictionary.backArrow = back.node;
 
+    Postcard(dialog.body, "Ground", Fill(Margins::All(-16)), 0.16f);
     dictionary.rowTemplate = WordRow;
-    dictionary.listView = ScrollList(dialog.body, "WordList", Fill());
-    dictionary.meaningView = ScrollList(dialog.body, "Meaning", Fill({12, 12, 0, 0}));
-    dictionary.SelectedWordDefinition = AddText(*dictionary.meaningView->content, "SelectedWordDefinition",
-                                                Fill(), "", {.align = anchor::topLeft, .grow = true});
+    dictionary.listView = ScrollList(dialog.body, "WordList", Fill(Margins::All(8)));
+    dictionary.meaningView = ScrollList(dialog.body, "Meaning", Fill(Margins::All(20)));
+    dictionary.SelectedWordDefinition =
+        AddText(*dictionary.meaningView->content, "SelectedWordDefinition", Fill(), "",
+                {.size = 46, .align = anchor::topLeft, .grow = true});
 
     Button& inGame = *LevelManager::instance->dictionarybutton;
     inGame.onClick.Add(dictionary, &DictionaryController::OpenDictionaryPanelIngameplay);

@@ -32,7 +32,9 @@ void AddFirework(Node& parent, Vec2 place, Color color, float earliest) {
 void BuildWorld(Node& panel, LevelManager& level) {
     Node& world = panel.AddChild("World", At(anchor::center, {0, 30}, {globeSize, globeSize}));
     level.World = world;
-    AddImage(world, "Rays", Centered({980, 980}), "Sprites/rays", colors::white.WithAlpha(0.22f))
+    Node& light = world.AddChild("Light");
+    AddImage(light, "Glow", Centered({1300, 1300}), "Sprites/glow", Color::Hex(0xFF9A7A).WithAlpha(0.6f));
+    AddImage(light, "Rays", Centered({980, 980}), "Sprites/rays", theme::paleGold.WithAlpha(0.3f))
         .node.Add<RotateScript>()
         .Duration = 40;
 
@@ -84,7 +86,7 @@ void BuildControls(Node& panel, LevelManager& level) {
         TextButton(panel, "nextButton", At(anchor::center, {0, -490}, {500, 156}), "DEVAM", {.textSize = 76});
     next.onClick.Add(level, &LevelManager::OnClickNext);
     level.nextButton = next.node;
-    Sparkles(next.node, "PS", Fill(Margins::All(-24)), 8);
+    Sparkles(next.node, "PS", Fill(Margins::All(-60)), 14).node.SetSiblingIndex(0);
 
     Button& back = BarButton(panel, "FinishBackButton", 0, "Icons/caret-left");
     back.onClick.Add(level, &LevelManager::OnClickBackButton);
@@ -92,7 +94,6 @@ void BuildControls(Node& panel, LevelManager& level) {
         IconButton(panel, "FinishDictionaryButton", anchor::center, {-432, -490}, "Icons/book-open", 124);
     meanings.onClick.Add(*DictionaryController::instance, &DictionaryController::OpenDictionaryPanel);
     level.finishControls = {back.node, meanings.node};
-    level.CrossPromoOnFinishScreen = PromotionSlot(panel, "CrossPromoOnFinishScreen", 262);
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ void BuildFinishScreen(const MainScene& scene) {
     Node& panel = scene.finish.AddChild("FinishLevelPanel");
     panel.SetActive(false);
     level.FinishLevelPanel = panel;
-    AddBox(panel, "Dusk", Fill(), theme::purple.Shaded(0.6f).WithAlpha(0.3f));
+    AddBox(panel, "Dusk", Fill(), theme::dusk.WithAlpha(0.2f));
     AddFirework(panel, {-300, 520}, theme::gold, 0.2f);
     AddFirework(panel, {310, 400}, Color::Hex(0xFF7AA8), 0.8f);
     BuildWorld(panel, level);
@@ -111,6 +112,7 @@ void BuildFinishScreen(const MainScene& scene) {
     level.FinishLevelEpisodeText =
         AddText(panel, "FinishLevelEpisodeText", At(anchor::center, {0, 575}, {680, 76}), "", LightText(56));
     level.FinishLevelEpisodeText->color = theme::paleGold;
+    level.CrossPromoOnFinishScreen = PromotionSlot(panel, "CrossPromoOnFinishScreen", 262);
     BuildScores(panel, level);
     BuildControls(panel, level);
 
@@ -118,7 +120,8 @@ void BuildFinishScreen(const MainScene& scene) {
     level.SettingsButtonOnFinish = BarButton(scene.finish, "SettingsButtonOnFinish", 1, "Icons/gear").node;
     level.SettingsButtonOnFinish->SetScale(0);
     Box& titleCard = AddBox(scene.finish, "sectionText", At(anchor::center, {0, 120}, {900, 300}),
-                            theme::night.WithAlpha(0.82f), theme::cardRadius);
+                            theme::dusk.WithAlpha(0.92f), theme::cardRadius);
+    AddBox(titleCard.node, "Rim", Fill(Margins::All(16)), theme::gold, theme::cardRadius - 14).stroke = 5;
     level.sectionText = titleCard.node.Add<Text>();
     level.sectionText->format = {.size = 76};
     titleCard.node.SetScale(0);

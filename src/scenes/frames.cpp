@@ -24,6 +24,31 @@ Node& Backdrop(Node& parent, std::string name, float alpha) {
     return backdrop;
 }
 
+void PageScenery(Node& panel) {
+    AddBackground(panel, "Scenery", "Backgrounds/welcome").color = Color::Hex(0x55508C);
+}
+
+void FrameOnCream(Node& node) {
+    constexpr float width = 20;
+    node.clipsChildren = true;
+    AddBox(node, "Frame", Fill(Margins::All(1 - width)), theme::cream, 36 + width).stroke = width;
+}
+
+void Skyline(Node& parent, float strength) {
+    Image& skyline = AddImage(parent, "Skyline", FromBottom(0, 480), "Sprites/splash_skyline",
+                              colors::white.WithAlpha(strength));
+    skyline.fit = Image::Fit::Cover;
+    skyline.node.SetSiblingIndex(0);
+}
+
+Node& Postcard(Node& parent, std::string name, const Placement& place, float strength) {
+    Box& sky = AddBox(parent, std::move(name), place, Color::Hex(0xFFF1DA));
+    sky.gradient = Color::Hex(0xFFDCD8);
+    Skyline(sky.node, strength);
+    FrameOnCream(sky.node);
+    return sky.node;
+}
+
 DialogParts Dialog(Node& parent, std::string name, const DialogStyle& style) {
     Node& panel = Backdrop(parent, std::move(name));
     Box& card =
@@ -46,7 +71,7 @@ DialogParts Dialog(Node& parent, std::string name, const DialogStyle& style) {
 
 PageParts Page(Node& parent, std::string name, std::string title, std::string backButton) {
     Node& panel = Backdrop(parent, std::move(name), 0);
-    AddBackground(panel, "Scenery", "Backgrounds/welcome").color = Color::Hex(0x55508C);
+    PageScenery(panel);
     Node& card =
         AddBox(panel, "Card", Fill({36, 36, theme::barHeight + 6, 48}), theme::cream, theme::cardRadius).node;
     return {panel, card, card.AddChild("Body", Fill(Margins::All(36))),

@@ -8,6 +8,15 @@ namespace dizava {
 /// A dimmed layer over the whole parent.
 Node& Backdrop(Node& parent, std::string name, float alpha = 0.5f);
 
+/// Darkened scenery that hides the screen beneath.
+void PageScenery(Node& panel);
+/// Clips a node on cream to round corners; call it after adding its children.
+void FrameOnCream(Node& node);
+/// These fill what would leave a card bare: a skyline along its foot, behind its other children, and the
+/// same under a pale sky.
+void Skyline(Node& parent, float strength = 0.12f);
+Node& Postcard(Node& parent, std::string name, const Placement& place, float strength);
+
 struct DialogStyle {
     /// Without one the card has no title band.
     std::string title;

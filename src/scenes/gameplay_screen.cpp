@@ -22,7 +22,9 @@ void BuildScenery(const MainScene& scene, LevelManager& level) {
     level.background = scenery.Add<SectionBackground>();
     level.background->downloaded = AddBackground(scenery, "gameplaybgRawImage", {});
     level.background->builtIn = AddBackground(scenery, "gamePlayBG", {});
-    // The header stays readable on the brightest sky.
+    // The header, the wheel and its buttons stand out on the brightest picture.
+    AddBox(scenery, "Veil", Fill(), theme::dusk.WithAlpha(0.14f));
+    ShadeFromBelow(scenery, 1100, 0.66f);
     AddBox(scenery, "Shade", FromTop(0, 420), theme::night.WithAlpha(0.38f)).gradient = colors::clear;
 }
 
@@ -87,7 +89,7 @@ void BuildWheel(const MainScene& scene, Node& screen, LevelManager& level) {
     Node& controls =
         screen.AddChild("ControlsPanel", At(anchor::bottom, {0, wheelY}, {wheelSize, wheelSize}));
     level.ControlsPanel = controls;
-    Box& plate = AddBox(controls, "LetterContainerBG", Fill(), theme::cream.WithAlpha(0.94f), Box::round);
+    Box& plate = AddBox(controls, "LetterContainerBG", Fill(), theme::cream, Box::round);
     AddBox(plate.node, "Rim", Fill(Margins::All(-10)), colors::white.WithAlpha(0.3f), Box::round).stroke = 11;
     auto& tracer = scene.AddController<TraceManager>("TraceManager");
     tracer.lineRenderer = controls.AddChild("Line").Add<Polyline>();
@@ -145,16 +147,16 @@ void BuildSideButtons(Node& screen, LevelManager& level) {
 }
 
 void BuildExtraWordPanel(Node& screen, LevelManager& level) {
-    Box& card =
-        AddBox(screen, "extraWordPanel",
-               At(anchor::bottom, {-360, RowY(0) - 50}, {820, 520}, anchor::bottomLeft), theme::cream, 44);
-    card.edge = 10;
+    Box& card = FloatingCard(screen, "extraWordPanel",
+                             At(anchor::bottom, {-350, RowY(0) - 114}, {700, 630}, anchor::bottomLeft),
+                             theme::cardRadius);
     card.node.blocksInput = true;
     card.node.SetScale(0);
     level.extraWordPanel = card.node;
-    AddText(card.node, "Title", FromTop(30, 80, 130), "EKSTRA KELİMELER",
-            {.size = theme::headingSize, .color = theme::red});
-    Node& well = AddBox(card.node, "Well", Fill({32, 32, 130, 100}), colors::white, theme::rowRadius).node;
+    AddText(card.node, "Title", FromTop(30, 80, 44), "EKSTRA KELİMELER",
+            {.size = theme::headingSize, .color = theme::red, .align = anchor::left});
+    Node& well = AddBox(card.node, "Well", Fill({32, 32, 130, 100}), theme::sand, theme::rowRadius).node;
+    AddImage(well, "Bag", Centered({320, 320}), "Sprites/word_bag", colors::white.WithAlpha(0.4f));
     level.extraWordText = AddText(well, "extraWordText", Fill(Margins::All(20)), "", {.wrap = true});
     AddText(card.node, "Note", FromBottom(24, 60, 32), "Her ekstra kelime 1 <sprite=5> kazandırır.",
             {.size = theme::smallSize, .color = theme::muted});

@@ -13,8 +13,8 @@ void BuildFace(HintController& hint, Node& screen, const FaceNames& names, int r
     hint.button = SideButton(screen, names.button, Side::Right, row, std::move(icon));
     Node& button = hint.button->node;
     hint.costText =
-        Pill(button, names.cost, At(anchor::bottom, {0, -6}, {128, 48}), "", theme::cream, theme::ink);
-    hint.freeUsesText = Pill(button, names.freeUses, At(anchor::topRight, {-12, -12}, {66, 54}), "");
+        Pill(button, names.cost, At(anchor::bottom, {0, 0}, {128, 46}), "", theme::cream, theme::ink);
+    hint.freeUsesText = Pill(button, names.freeUses, At(anchor::topRight, {-2, -28}, {64, 48}), "");
     hint.RedCircle = hint.freeUsesText->node.Parent();
     hint.RedCircle->name = "RedCircle";
     hint.Lock =
@@ -24,18 +24,17 @@ void BuildFace(HintController& hint, Node& screen, const FaceNames& names, int r
 
 void BuildNotice(HintController& hint, Node& screen, int row) {
     hint.WarningPanelText = Bubble(
-        screen, "WarningPanel", At(anchor::bottom, {sideX - 100, RowY(row)}, {720, 200}, anchor::right), "");
+        screen, "WarningPanel", At(anchor::bottom, {sideX - 100, RowY(row)}, {690, 220}, anchor::right), "");
     hint.WarningPanel = hint.WarningPanelText->node.Parent();
-    Node& tip = AddBox(*hint.WarningPanel, "Tip", At(anchor::right, {-4, 0}, {44, 44}), theme::cream, 8).node;
-    tip.rotation.z = 45;
+    AddImage(*hint.WarningPanel, "Tip", At(anchor::right, {10, 0}, {60, 60}), "Icons/caret-right",
+             theme::gold);
     hint.WarningPanel->SetScale(0);
     hint.pointer = PointingHand(screen);
 }
 
 void BuildCellChoice(PickUpHintController& hint, Node& screen) {
-    Box& card = AddBox(screen, "PickUpBoosterpanel", At(anchor::bottom, {0, wheelY}, {660, 440}),
-                       theme::cream, theme::cardRadius);
-    card.edge = 10;
+    Box& card = FloatingCard(screen, "PickUpBoosterpanel", At(anchor::bottom, {0, wheelY}, {660, 440}),
+                             theme::cardRadius);
     card.node.SetActive(false);
     hint.PickUpBoosterpanel = card.node;
     AddImage(card.node, "Icon", At(anchor::top, {0, -90}, {130, 130}), "Sprites/hint_pickup");

@@ -97,7 +97,7 @@ void BuildPanel(const MainScene& scene) {
 
     board.FacebookPanel = ListNotice(room, "FacebookPanel", "Sprites/help",
                                      "Arkadaşlarınla yarışmak için sosyal ağ hesabını bağla!");
-    TextButton(*board.FacebookPanel, "ConnectButton", At(anchor::bottom, {0, 90}, {460, 130}), "BAĞLAN",
+    TextButton(*board.FacebookPanel, "ConnectButton", At(anchor::center, {0, -50}, {460, 130}), "BAĞLAN",
                {.color = theme::blue, .icon = "Icons/users-three"})
         .onClick.Add(*NakamaFacebookController::instance, &NakamaFacebookController::OpenFacebookPanel);
 }
@@ -113,7 +113,7 @@ void BuildRankBanner(LevelManager& level) {
     banner.arrow =
         AddImage(card.node, "arrow", At(anchor::left, {58, 0}, {56, 56}), "Icons/arrow-fat-down").node;
     banner.NotiText = AddText(card.node, "NotiText", Fill({100, 30, 0, 0}), "", LightText(38));
-    banner.PS = Sparkles(card.node, "PS", Fill(Margins::All(-20))).node;
+    banner.PS = Sparkles(card.node, "PS", At(anchor::left, {30, 0}, {100, 150})).node;
     banner.Init();
     level.leaderboardNotificationController = banner;
 }

@@ -71,7 +71,7 @@ void AddCity(Node& list, std::span<const Puzzle> levels) {
 
 void BuildCityList(Node& page, GameManager& screens) {
     constexpr float toolbarHeight = 136;
-    AddBackground(page, "Scenery", "Backgrounds/welcome").color = Color::Hex(0x55508C);
+    PageScenery(page);
     const auto tool = [&](std::string name, float x, std::string label, const ButtonStyle& style) -> Button& {
         return TextButton(page, std::move(name), At(anchor::top, {x, -theme::barHeight - 54}, {488, 108}),
                           std::move(label), style);
@@ -87,6 +87,7 @@ void BuildCityList(Node& page, GameManager& screens) {
         ScrollList(page, "scrollRect",
                    {anchor::bottom, anchor::top, anchor::center, {0, -top / 2}, {listWidth, -top}}, 44);
     screens.scrollRect->content->Get<VerticalLayout>()->padding.bottom = 210;  // clear of the banner advert
+    ShadeFromBelow(page, 300, 1);
     const std::span<const Puzzle> levels = Progress().puzzleList;
     for (size_t start = 0; start < levels.size(); start += levelsPerCity) {
         AddCity(*screens.scrollRect->content,
@@ -109,8 +110,8 @@ PuzzleButton& MakeLevelButton(Node& grid) {
     };
 
     level.lockImage = AddBox(disc.node, "lockImage", Fill(Margins::All(12)), colors::white, Box::round);
-    Node& lock = AddBox(level.lockImage->node, "Lock", Centered({130, 130}), theme::cream, Box::round).node;
-    AddImage(lock, "Icon", Centered({78, 78}), "Icons/lock");
+    Node& lock = AddBox(level.lockImage->node, "Lock", Centered({190, 190}), theme::cream, Box::round).node;
+    AddImage(lock, "Icon", Centered({100, 100}), "Icons/lock");
     Pill(disc.node, "Number", At(anchor::bottom, {0, -22}, {104, 60}), std::to_string(number), theme::ink);
     return level;
 }
@@ -140,7 +141,7 @@ void BuildLevelMenu(const MainScene& scene) {
     Node& pages = panel.AddChild("levelpanel");
     BuildCityList(pages.AddChild("MainLevel"), screens);
     BuildLevelList(pages.AddChild("SubLevel"), screens);
-    screens.headerText = AddText(panel, "headerText", FromTop(theme::barMiddle - 45, 90, 180), "",
+    screens.headerText = AddText(panel, "headerText", FromTop(theme::barMiddle - 45, 90, 200), "",
                                  LightText(theme::titleSize));
     BarButton(panel, "MenuBackButton", 0, "Icons/caret-left")
         .onClick.Add(screens, &GameManager::BackButtonOnMainMenuPanel);

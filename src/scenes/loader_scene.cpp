@@ -37,13 +37,14 @@ void BuildLoaderScene(Node& root) {
     AddBackground(root, "Sky", "Backgrounds/splash");
 
     auto& splash = root.AddChild("Splash").Add<SplashAnimationController>();
-    splash.firstTitleText = AddText(splash.node, "firstTitleText",
-                                    At(anchor::center, {-1300, 440}, {780, 220}), "ZIDADA", LightText(176))
-                                .node;
-    Text& second = AddText(splash.node, "secondTitleText", At(anchor::center, {1300, 280}, {800, 120}),
-                           "TARVISA DIZAVA", LightText(88));
-    second.color = theme::paleGold;
-    splash.secondTitleText = second.node;
+    // The two lines come to rest left and right of the middle; their words are set back by as much.
+    splash.firstTitleText = splash.node.AddChild("firstTitleText", At(anchor::center, {-1300, 440}, {}));
+    AddText(*splash.firstTitleText, "Text", At(anchor::center, {120, 0}, {780, 220}), "ZIDADA",
+            LightText(176));
+    splash.secondTitleText = splash.node.AddChild("secondTitleText", At(anchor::center, {1300, 280}, {}));
+    AddText(*splash.secondTitleText, "Text", At(anchor::center, {-82, 0}, {800, 120}), "TARVISA DIZAVA",
+            LightText(88))
+        .color = theme::paleGold;
 
     constexpr float groundHeight = 330;
     // Seen in the haze until the near skyline has folded up before it.
@@ -57,8 +58,10 @@ void BuildLoaderScene(Node& root) {
     splash.buildings = skyline.node;
     AddBox(root, "Ground", FromBottom(0, groundHeight), Color::Hex(0x33295E)).gradient = Color::Grey(0.6f);
 
-    root.AddChild("Loader").Add<Loader>().slider =
-        ProgressBar(root, "slider", At(anchor::bottom, {0, 170}, {640, 44}));
+    root.AddChild("Loader").Add<Loader>().slider = ProgressBar(
+        root, "slider", At(anchor::bottom, {0, 190}, {640, 44}), theme::gold, colors::white.WithAlpha(0.2f));
+    AddText(root, "Loading", At(anchor::bottom, {0, 120}, {640, 60}), "Yükleniyor...",
+            LightText(theme::smallSize));
 }
 
 }  // namespace dizava

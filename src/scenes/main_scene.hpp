@@ -35,11 +35,11 @@ inline constexpr float sideButtonSize = 132;
 inline constexpr Placement SideSlot(Vec2 side, float y) {
     return At(side, {side.x == 0 ? 104.f : -104.f, y}, {sideButtonSize, sideButtonSize});
 }
-inline constexpr Placement profile = SideSlot(anchor::topLeft, -290);
+inline constexpr Placement profile = At(anchor::top, {0, -106}, {sideButtonSize, sideButtonSize});
 inline constexpr Placement tournament = SideSlot(anchor::left, 190);
-inline constexpr Placement team = SideSlot(anchor::left, -30);
+inline constexpr Placement team = SideSlot(anchor::left, -60);
 inline constexpr Placement leaderboard = SideSlot(anchor::right, 190);
-inline constexpr Placement socialConnect = SideSlot(anchor::right, -30);
+inline constexpr Placement socialConnect = SideSlot(anchor::right, -60);
 }  // namespace slots
 
 // One builder for each screen, in the order in which BuildMainScene calls them.

@@ -12,14 +12,15 @@ Image& AvatarImage(Node& parent, std::string name, const Placement& place) {
 
 void DressSideButton(SideButton& controller, Sprite icon, std::string buttonName) {
     Node& node = controller.node;
-    const float inwards = node.anchorMin.x == 0 ? 1 : -1;
+    const Vec2 outwards = (node.anchorMin - anchor::center) * 2;
     controller.ShowPosition = node.anchoredPosition;
-    controller.HidePosition = node.anchoredPosition - Vec2{inwards * 300, 0};
+    controller.HidePosition = node.anchoredPosition + outwards * 300;
     controller.Button =
         IconButton(node, std::move(buttonName), anchor::center, {}, std::move(icon), slots::sideButtonSize)
             .node;
 
-    Node& warning = node.AddChild("Warning", At(anchor::center, {inwards * 340, 20}, {500, 140}));
+    const Vec2 inside{-outwards.x * 360, -outwards.y * 190};
+    Node& warning = node.AddChild("Warning", At(anchor::center, inside, {500, 140}));
     controller.WarningText = Bubble(warning, "WarningText", Fill(), "");
     controller.WarningText->format.size = 38;
     controller.WarningText->color = colors::white;

@@ -106,7 +106,9 @@ void BuildGameOver(const MainScene& scene, PassportController& passport) {
 
 void BuildPassport(const MainScene& scene) {
     auto& passport = scene.AddController<PassportController>("PassportController");
-    BuildBook(Backdrop(scene.panels, "PassportPanel", 0.9f), passport);
+    Node& screen = Backdrop(scene.panels, "PassportPanel", 0);
+    PageScenery(screen);
+    BuildBook(screen, passport);
     BuildGameOver(scene, passport);
     ScreenManager().PassportButtonInMainScreen->Get<Button>()->onClick.Add(
         passport, &PassportController::OpenPassPortPanel);

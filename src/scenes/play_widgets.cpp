@@ -36,6 +36,12 @@ Node& PointingHand(Node& parent) {
     return hand;
 }
 
+void ShadeFromBelow(Node& scenery, float height, float alpha) {
+    Box& shade = AddBox(scenery, "FootShade", FromBottom(0, height), theme::night.WithAlpha(alpha));
+    shade.gradient = colors::white.WithAlpha(0);
+    shade.node.rotation.z = 180;  // a gradient can only fade downwards
+}
+
 Box& LetterTile(Node& parent, std::string name, const Placement& place, Color color, std::string letter) {
     Box& tile = AddBox(parent, std::move(name), place, color);
     Text& text = AddText(tile.node, "Letter", Fill(), std::move(letter), {.color = colors::white});
@@ -55,7 +61,7 @@ Text& ScorePill(Node& parent, std::string name, const Placement& place) {
     AddImage(pill, "Star", At(anchor::left, {height * 0.58f, 2}, Vec2{height, height} * 0.68f),
              "Sprites/star");
     Text& score = pill.Add<Text>();
-    score.format = {.size = height * 0.56f, .align = {0.64f, 0.5f}};
+    score.format = {.size = height * 0.56f, .align = {0.62f, 0.5f}};
     return score;
 }
 

@@ -11,6 +11,8 @@ Button& BarButton(Node& parent, std::string name, int slot, Sprite icon);
 
 /// The pointing hand, with its pivot at the fingertip, at scale 0.
 Node& PointingHand(Node& parent);
+/// Darkens the foot of the scenery, where the controls stand.
+void ShadeFromBelow(Node& scenery, float height, float alpha);
 
 /// A square of the grid that holds a letter.
 Box& LetterTile(Node& parent, std::string name, const Placement& place, Color color, std::string letter);

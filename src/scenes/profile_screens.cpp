@@ -24,9 +24,8 @@ void BuildProfileButton(const MainScene& scene) {
         AddBox(button, "CusttomProfilePanel", Fill(), theme::cream, Box::round).node;
     profile.CustomProfileImage =
         AvatarImage(*profile.CusttomProfilePanel, "CustomProfileImage", Fill(Margins::All(6)));
-    profile.CrownProfileImage =
-        AddImage(button, "CrownProfileImage", At(anchor::top, {30, 14}, {84, 84}), {});
-    profile.CrownProfileImage->node.rotation.z = -22;
+    profile.CrownProfileImage = AddImage(button, "CrownProfileImage", At(anchor::top, {40, 0}, {78, 78}), {});
+    profile.CrownProfileImage->node.rotation.z = -30;
 }
 
 void BuildHeader(Node& body) {

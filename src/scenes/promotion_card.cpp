@@ -19,7 +19,6 @@ public:
 void AddPromotionCard(Node& slot) {
     auto& card = slot.AddChild("CrossPromo").Add<CrossPromoScript>();
     card.node.SetActive(false);
-    slot.SetSiblingIndex(0);  // behind the screen's own controls
     slot.Add<OnWhileSlidIn>();
     card.isLogFirebaseEvent = true;
     card.firebaseShowEventName = Service<Settings>().Get("promotion_show_event");

@@ -32,8 +32,8 @@ void DressPlayerRow(PlayerRow& row, const PlayerRowStyle& style) {
     row.ProfileImage = AvatarImage(node, "ProfileImage", At(anchor::left, {186, 0}, {104, 104}));
 
     const float scoreRight = style.extraRoom + 80, nameRight = scoreRight + style.scoreWidth + 8;
-    row.CrownImage = AddImage(node, "CrownImage", At(anchor::left, {nameLeft + 30, 30}, {70, 70}), {});
-    row.displayNameTextBottom = AddName(node, "displayNameTextBottom", nameRight, 60);
+    row.CrownImage = AddImage(node, "CrownImage", At(anchor::left, {nameLeft + 30, 32}, {66, 66}), {});
+    row.displayNameTextBottom = AddName(node, "displayNameTextBottom", nameRight, 50);
     row.DisplayNameTextMiddle = AddName(node, "DisplayNameTextMiddle", nameRight, 0);
     row.nameTexts = {row.displayNameTextBottom, row.DisplayNameTextMiddle};
 
@@ -44,10 +44,14 @@ void DressPlayerRow(PlayerRow& row, const PlayerRowStyle& style) {
 }
 
 Node& ListNotice(Node& parent, std::string name, Sprite picture, std::string text) {
-    Node& notice = parent.AddChild(std::move(name), At(anchor::center, {0, 40}, {800, 720}));
-    AddImage(notice, "Glow", At(anchor::top, {0, -180}, {520, 520}), "Sprites/glow", theme::paleGold);
-    AddImage(notice, "Picture", At(anchor::top, {0, -180}, {280, 280}), std::move(picture));
-    AddText(notice, "Text", FromTop(360, 180), std::move(text), {.color = theme::muted, .wrap = true});
+    Node& notice = Postcard(parent, std::move(name), Fill({.bottom = 12}), 0.45f);
+    for (const Vec2 spot : {Vec2{-310, 470}, Vec2{320, 330}})
+        AddImage(notice, "Cloud", At(anchor::center, spot, {220, 110}), "Sprites/cloud");
+    AddImage(notice, "Glow", At(anchor::center, {0, 360}, {560, 560}), "Sprites/glow");
+    AddImage(notice, "Picture", At(anchor::center, {0, 360}, {280, 280}), std::move(picture));
+    AddText(notice, "Text", At(anchor::center, {0, 120}, {800, 160}), std::move(text),
+            {.size = 46, .wrap = true});
+    notice.SetSiblingIndex(1);  // over the list, under its spinner and pinned row
     notice.SetActive(false);
     return notice;
 }
@@ -84,12 +88,6 @@ Node& DressRankingPanel(RankingPanel& panel, const PageParts& page, float header
     panel.NoDataPanel =
         ListNotice(room, "NoDataPanel", "Sprites/podium", "Şu an gösterilecek bir sıralama yok.");
     return room;
-}
-
-void FrameOnCream(Node& node) {
-    constexpr float width = 20;
-    node.clipsChildren = true;
-    AddBox(node, "Frame", Fill(Margins::All(1 - width)), theme::cream, 36 + width).stroke = width;
 }
 
 }  // namespace dizava

@@ -33,13 +33,10 @@ Row& AddPlayerRow(Node& parent, std::string name, const PlayerRowStyle& style = 
 Node& DressRankingPanel(RankingPanel& panel, const PageParts& page, float headerHeight,
                         std::string pinnedName);
 
-/// An inactive picture with a remark below it, for a list without rows.
+/// An inactive picture with a remark below it, which takes the place of a list without rows.
 Node& ListNotice(Node& parent, std::string name, Sprite picture, std::string text);
 
 inline constexpr float crownTrackHeight = 330;
 CrownScroller& AddCrownTrack(Node& parent, std::string name, const Placement& place);
-
-/// Clips a node on cream to round corners; call it after adding its children.
-void FrameOnCream(Node& node);
 
 }  // namespace dizava

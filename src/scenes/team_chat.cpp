@@ -1,3 +1,4 @@
+#include "scenes/frames.hpp"
 #include "scenes/online_widgets.hpp"
 #include "scenes/team_widgets.hpp"
 #include "teams/chat_cells.hpp"
@@ -124,6 +125,7 @@ void BuildTeamChat(Node& tabs, TeamMenuUI& menu) {
     auto& chat = AddTeamTab<TeamChatTab>(tabs, "chatTab");
     menu.chatTab = chat;
     Node& room = chat.node.AddChild("ChatContentPanel");
+    Skyline(room.AddChild("Ground", Fill({.bottom = inputHeight + 16})));
     chat.container = ScrollList(room, "List", Fill({.bottom = inputHeight + 16}), 24).content;
     chat.ChatUserMessageLeft = [](Node& parent) -> ChatUserMessage& { return MessageCell(parent, false); };
     chat.ChatUserMessageRight = [](Node& parent) -> ChatUserMessage& { return MessageCell(parent, true); };

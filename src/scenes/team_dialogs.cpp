@@ -9,12 +9,9 @@ constexpr float summaryHeight = 580, factHeight = 104;
 
 template <class PopUp>
 std::pair<PopUp&, Node&> AddPopUp(Node& parent, std::string name, std::string title, float height) {
-    const DialogParts dialog = Dialog(parent, std::move(name),
-                                      {.title = std::move(title),
-                                       .height = height,
-                                       .width = 980,
-                                       .color = theme::purple,
-                                       .cardName = "InnerPanel"});
+    const DialogParts dialog = Dialog(
+        parent, std::move(name),
+        {.title = std::move(title), .height = height, .color = theme::purple, .cardName = "InnerPanel"});
     PopUp& popUp = dialog.panel.Add<PopUp>();
     dialog.close->onClick.Add(popUp, &TeamInfoPopUp::ClosePanel);
     return {popUp, dialog.body};

@@ -50,6 +50,7 @@ void BuildTeamLists(Node& tabs, TeamMenuUI& menu) {
 
     menu.membersTab = AddListTab<TeamMembersTab>(tabs, "membersTab", "Bu takımda kimse yok.");
     menu.membersTab->entryTemplate = MemberRow;
+    Skyline(menu.membersTab->node);
 }
 
 }  // namespace dizava

@@ -22,7 +22,9 @@ inline constexpr Color slate = Color::Hex(0x7C869E);
 
 /// Over scenery: the dimming of backdrops, glass buttons and their rim, and the shadow of white text.
 inline constexpr Color night = Color::Hex(0x151233);
-inline constexpr Color glass = night.WithAlpha(0.42f);
+/// Laid thinly over scenery, it calms a bright picture and keeps a dimmed one from going grey.
+inline constexpr Color dusk = Color::Hex(0x33288A);
+inline constexpr Color glass = night.WithAlpha(0.56f);
 inline constexpr Color glassRim = colors::white.WithAlpha(0.55f);
 inline constexpr Color textShadow = night.WithAlpha(0.4f);
 

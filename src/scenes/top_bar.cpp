@@ -6,14 +6,14 @@ namespace dizava {
 void BuildTopBar(const MainScene& scene) {
     ShopController& shop = scene.AddController<ShopController>("ShopController");
     Node& counter =
-        Glass(scene.topBar, "ShopButton", At(anchor::topRight, {-186, -theme::barMiddle}, {296, 100})).node;
+        Glass(scene.topBar, "ShopButton", At(anchor::topRight, {-184, -theme::barMiddle}, {304, 100})).node;
     shop.ShopButton = counter.Add<Button>();
     shop.ShopCreditText =
-        AddText(counter, "ShopCreditText", Fill({20, 58, 0, 0}), "", LightText(46, anchor::left));
+        AddText(counter, "ShopCreditText", Fill({18, 74, 0, 0}), "", LightText(46, anchor::left));
     Node& plus =
-        AddBox(counter, "Plus", At(anchor::right, {-24, 0}, {56, 56}), theme::green, Box::round).node;
-    AddImage(plus, "Icon", Centered({34, 34}), "Icons/plus");
-    shop.coinposofshop = counter.AddChild("coinposofshop", At(anchor::left, {46, 0}, {}));
+        AddBox(counter, "Plus", At(anchor::right, {-42, 0}, {52, 52}), theme::green, Box::round).node;
+    AddImage(plus, "Icon", Centered({32, 32}), "Icons/plus");
+    shop.coinposofshop = counter.AddChild("coinposofshop", At(anchor::left, {44, 0}, {}));
     shop.CoinImageWidth =
         AddImage(Templates(scene.topBar), "CoinImageWidth", Centered({84, 84}), "Sprites/coin").node;
 }

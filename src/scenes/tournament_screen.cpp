@@ -46,8 +46,8 @@ void BuildButton(const MainScene& scene) {
     tournament.NoWifi = AddImage(button, "NoWifi", Centered({72, 72}), "Icons/wifi-slash").node;
     tournament.NoWifi->SetActive(false);
 
-    const Placement above = At(anchor::top, {-RibbonFitter::least / 2, 8}, {0, 46}, anchor::left);
-    const Placement below = At(anchor::bottom, {0, -4}, {RibbonFitter::least, 46});
+    const Placement above = At(anchor::top, {-RibbonFitter::least / 2, 20}, {0, 46}, anchor::left);
+    const Placement below = At(anchor::bottom, {0, -14}, {RibbonFitter::least, 46});
     tournament.RibbonFront = Ribbon(button, "RibbonFront", above, theme::red);
     tournament.RibbonBack = Ribbon(button, "RibbonBack", below, theme::purple);
     const TextStyle style{.size = theme::smallestSize, .color = colors::white};

@@ -7,8 +7,11 @@
 namespace dizava {
 namespace {
 
+constexpr float playRowY = 390;
+
 void BuildScenery(Node& scenery) {
     AddBackground(scenery, "Picture", "Backgrounds/welcome");
+    ShadeFromBelow(scenery, 760, 0.5f);
     Particles& glints =
         Templates(scenery).AddChild("MainParticleSystem", Centered({260, 200})).Add<Particles>();
     glints.style = {.sprite = "Sprites/sparkle",
@@ -22,7 +25,7 @@ void BuildScenery(Node& scenery) {
 }
 
 Button& MenuButton(Node& screen, std::string name, float x, Sprite icon) {
-    return IconButton(screen, std::move(name), anchor::bottom, {x, 250}, std::move(icon), 140);
+    return IconButton(screen, std::move(name), anchor::bottom, {x, playRowY + 14}, std::move(icon), 132);
 }
 
 }  // namespace
@@ -43,22 +46,22 @@ void BuildWelcomeScreen(const MainScene& scene) {
     screens.ScoreTextInMainScreen =
         ScorePill(screen, "ScoreTextInMainScreen", At({0.5f, 0.79f}, {0, -220}, {340, 84}));
 
-    Button& play = TextButton(screen, "PlayButtonInMainScreen", At(anchor::bottom, {0, 500}, {600, 184}),
+    Button& play = TextButton(screen, "PlayButtonInMainScreen", At(anchor::bottom, {0, playRowY}, {520, 180}),
                               "OYNA", {.textSize = 92});
     play.face->Get<Box>()->shine = Shine{.firstDelay = 1, .loopDelay = 3};
     play.onClick.Add(screens, &GameManager::Play);
     screens.PlayButtonInMainScreen = play.node;
 
     screens.PassportButtonInMainScreen =
-        MenuButton(screen, "PassportButtonInMainScreen", -120, "Icons/globe").node;
+        MenuButton(screen, "PassportButtonInMainScreen", -420, "Icons/globe").node;
     screens.SeyyahnameTextInMainScreen =
         Caption(*screens.PassportButtonInMainScreen, "SeyyahnameTextInMainScreen", "PASAPORT").node;
     screens.PassportButtonInMainScreen->Require("Icon").Add<AnimationJump>().loopduration = 6;
     screens.LevelButtonInMainScreen =
-        MenuButton(screen, "LevelButtonInMainScreen", 120, "Icons/squares-four").node;
+        MenuButton(screen, "LevelButtonInMainScreen", 420, "Icons/squares-four").node;
     Caption(*screens.LevelButtonInMainScreen, "Caption", "BÖLÜMLER");
 
-    screens.CrossPromoOnMainScreen = PromotionSlot(screen, "CrossPromoOnMainScreen", 250);
+    screens.CrossPromoOnMainScreen = PromotionSlot(screen, "CrossPromoOnMainScreen", 120);
 }
 
 }  // namespace dizava

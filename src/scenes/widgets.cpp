@@ -89,9 +89,15 @@ Box& Glass(Node& parent, std::string name, const Placement& place) {
     return glass;
 }
 
-Text& Bubble(Node& parent, std::string name, const Placement& place, std::string text) {
-    Box& card = AddBox(parent, std::move(name), place, theme::cream, 40);
+Box& FloatingCard(Node& parent, std::string name, const Placement& place, float radius) {
+    Box& card = AddBox(parent, std::move(name), place, theme::cream, radius);
     card.edge = 8;
+    AddBox(card.node, "Rim", Fill(Margins::All(-1)), theme::gold, radius).stroke = 6;
+    return card;
+}
+
+Text& Bubble(Node& parent, std::string name, const Placement& place, std::string text) {
+    Box& card = FloatingCard(parent, std::move(name), place);
     return AddText(card.node, "Text", Fill({36, 36, 14, 14}), std::move(text), {.wrap = true});
 }
 
@@ -109,6 +115,8 @@ Button& TextButton(Node& parent, std::string name, const Placement& place, std::
         AddImage(face, "Icon", At(anchor::left, {height * 0.58f, 0}, Vec2{height, height} * 0.52f),
                  style.icon);
         margins.left = height * 0.9f;
+        // Where there is room, the label stays in the middle.
+        if (face.Size().x > height * 6) margins.right = margins.left;
     }
     const bool onLightGround = style.color == theme::gold || style.color == theme::sand;
     AddText(face, "Label", Fill(margins), std::move(label),

@@ -43,6 +43,8 @@ Text& Pill(Node& parent, std::string name, const Placement& place, std::string t
            Color ground = theme::red, Color letters = colors::white);
 /// A dark see-through capsule or disc with a light rim.
 Box& Glass(Node& parent, std::string name, const Placement& place);
+/// A cream card with a golden rim, which sets it off from the wheel as well as from the scenery.
+Box& FloatingCard(Node& parent, std::string name, const Placement& place, float radius = 40);
 /// A cream card for a remark over the scenery; gives the text, whose parent is the card.
 Text& Bubble(Node& parent, std::string name, const Placement& place, std::string text);
 
