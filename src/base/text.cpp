@@ -36,7 +36,7 @@ std::u32string ToCodePoints(std::string_view text) {
     const auto size = static_cast<int32_t>(text.size());
     for (int32_t at = 0; at < size;) {
         UChar32 codePoint = 0;
-        U8_NEXT_OR_FFFD(bytes, at, size, codePoint);
+        U8_NEXT_OR_FFFD(bytes, at, size, codePoint);  // NOLINT(bugprone-inc-dec-in-conditions)
         result.push_back(codePoint);
     }
     return result;
