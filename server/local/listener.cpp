@@ -128,7 +128,7 @@ private:
                 co_await pause.async_wait(use_awaitable);
                 continue;
             }
-            socket.set_option(tcp::no_delay(true), error);
+            std::ignore = socket.set_option(tcp::no_delay(true), error);
             asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket))), asio::detached);
         }
     }

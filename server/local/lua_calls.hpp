@@ -49,7 +49,9 @@ std::span<const LuaCall> GroupCalls();
 
 /// One result.
 inline LuaCall::Results Single(json value) {
-    return LuaCall::Results(1, std::move(value));
+    LuaCall::Results results;
+    results.push_back(std::move(value));
+    return results;
 }
 
 }  // namespace dizava::server

@@ -60,6 +60,7 @@ int StatusOf(const std::exception_ptr& error) {
     } catch (const ApiError& refusal) {
         return refusal.StatusCode;
     } catch (const std::exception&) {
+        return 0;
     }
     return 0;
 }

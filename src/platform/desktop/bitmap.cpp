@@ -106,7 +106,7 @@ void Bitmap::ApplyMask(const Bitmap& mask) {
         for (int x = 0; x < width; ++x) {
             const float alpha = AlphaAt(mask, (x + 0.5f) / width, (y + 0.5f) / height);
             for (uint8_t& channel : pixels[y * width + x])
-                channel = static_cast<uint8_t>(channel * alpha + 0.5f);
+                channel = static_cast<uint8_t>(std::lrint(channel * alpha));
         }
     }
 }

@@ -10,7 +10,7 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
 }
 
 Uint8 ToByte(float channel) {
-    return static_cast<Uint8>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+    return static_cast<Uint8>(std::lrint(std::clamp(channel, 0.f, 1.f) * 255));
 }
 
 SDL_BlendMode PremultipliedBlend() {

@@ -78,7 +78,7 @@ Stencil DrawCorner(CornerShape shape) {
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
             const float coverage = Coverage(Depth({x - 0.5f, y - 0.5f}, radius), stroke, softness);
-            stencil.coverage.push_back(static_cast<uint8_t>(coverage * 255 + 0.5f));
+            stencil.coverage.push_back(static_cast<uint8_t>(std::lrint(coverage * 255)));
         }
     }
     return stencil;

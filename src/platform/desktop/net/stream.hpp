@@ -82,7 +82,7 @@ public:
 
     friend void beast_close_socket(Stream& stream) {
         error_code ignored;
-        stream.socket_.close(ignored);
+        std::ignore = stream.socket_.close(ignored);
     }
 
     template <class Handler>
