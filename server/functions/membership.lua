@@ -102,15 +102,6 @@ function membership.leave(team, player, state)
   end
 end
 
--- Ends those of the team's join requests that are from the given players.
-function membership.decline(team, user_ids)
-  local declined = {}
-  for _, user_id in ipairs(user_ids) do declined[user_id] = true end
-  for _, entry in ipairs(users_of(team.id)) do
-    if entry.state == REQUEST and declined[entry.user.user_id] then end_request(team, entry.user.user_id) end
-  end
-end
-
 -- A player has one team: entering it ends the old membership and every other request. It comes after the
 -- entering, so that a refusal there costs the player nothing.
 function membership.leave_all_but(team_id, player)

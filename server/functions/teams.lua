@@ -98,7 +98,7 @@ rpc.define("rcp_join_group", function(player, fields)
   if membership.is_member(membership.state_in(team.id, player.id)) then membership.leave_all_but(team.id, player) end
 end)
 
--- "teamUserState" is not trusted. Leaving what one is not in succeeds, since the request may just have ended.
+-- "teamUserState" is not trusted. Leaving what one is not in succeeds, since a declined player is not told.
 rpc.define("rcp_leave_group", function(player, fields)
   local state, team = membership.state_in(rpc.id(fields.teamId, "teamId"), player.id)
   if team then membership.leave(team, player, state) end
@@ -114,14 +114,6 @@ rpc.define("rcp_promote_user", function(player, fields)
   membership.leave_all_but(team.id, {id = user_id, username = nk.users_get_id({user_id})[1].username})
   nk.notification_send(user_id, team.name .. " takımına kabul edildin!", {group_id = team.id}, ACCEPTED, player.id, true)
 end)
-
--- A leader declines a request with a plain kick, which tells the player nothing. So the request is ended here, and the
--- kick finds nothing left to do.
-nk.register_req_before(function(context, request)
-  local state, team = membership.state_in(request.group_id, context.user_id)
-  if state == membership.LEADER then membership.decline(team, request.user_ids or {}) end
-  return request
-end, "KickGroupUsers")
 
 local function suggestion(team)
   return {

@@ -73,7 +73,7 @@ HttpReply Dispatcher::Answer(const HttpRequest& request, const Target& target) {
         return CallFunction(request, target, id->front());
     for (const Route& route : Routes())
         if (const auto names = route.method == request.method ? target.Match(route.path) : std::nullopt)
-            return Follow(route, request, {world_, runtime_, gate_, target, *names});
+            return Follow(route, request, {world_, gate_, target, *names});
     throw Refusal(Code::NotFound, "Not Found");
 }
 

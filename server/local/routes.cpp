@@ -5,7 +5,6 @@
 #include "local/chat.hpp"
 #include "local/groups.hpp"
 #include "local/notifications.hpp"
-#include "local/runtime.hpp"
 #include "local/storage.hpp"
 
 namespace dizava::server {
@@ -122,13 +121,10 @@ json GetMemberships(const Call& call) {
 }
 
 json PostKick(const Call& call) {
-    const json request =
-        call.runtime.Before("KickGroupUsers", call.caller,
-                            {{"group_id", call.names[0]}, {"user_ids", call.target.All("user_ids")}});
-    const std::string groupId = RequireUuid(TextAt(request, "group_id"), "Group ID must be a valid ID.");
-    for (const json& userId : FieldAt(request, "user_ids"))  // Lua turns an empty list into an object
+    const std::string groupId = RequireUuid(call.names[0], "Group ID must be a valid ID.");
+    for (const std::string& userId : call.target.All("user_ids"))
         KickFromGroup(call.world, call.caller.id, groupId,
-                      RequireUuid(userId.get<std::string>(), "User ID must be a valid ID."));
+                      RequireUuid(userId, "User ID must be a valid ID."));
     return {};
 }
 

@@ -7,8 +7,6 @@
 
 namespace dizava::server {
 
-class Runtime;
-
 /// Who may come in, and the tokens they get.
 struct Gate {
     std::string serverKey;
@@ -18,7 +16,6 @@ struct Gate {
 
 struct Call {
     World& world;
-    Runtime& runtime;
     const Gate& gate;
     const Target& target;
     /// The path's segments at the route's "*".

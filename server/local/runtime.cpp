@@ -29,14 +29,10 @@ end
 getmetatable("").__index = nil
 io, coroutine, debug, package, module, dofile, loadfile = nil
 
-local handlers, hooks, loaded = {}, {}, {nakama = nk}
+local handlers, loaded = {}, {nakama = nk}
 function nk.register_rpc(handler, id)
   assert(type(handler) == "function" and type(id) == "string" and id ~= "", "expects a function and an id")
   handlers[string.lower(id)] = handler
-end
-function nk.register_req_before(hook, id)
-  assert(type(hook) == "function" and id == "KickGroupUsers", "expects a function and a request that has a hook")
-  hooks[id] = function(context, request) return nk.json_encode(hook(context, nk.json_decode(request))) end
 end
 function require(name)
   if loaded[name] == nil then
@@ -51,9 +47,8 @@ for name in pairs(sources) do names[#names + 1] = name end
 table.sort(names)
 for _, name in ipairs(names) do require(name) end
 
-return function(is_hook, id, context, payload)
-  if is_hook and not hooks[id] then return payload end
-  local handler = is_hook and hooks[id] or handlers[string.lower(id)] or error({"RPC function not found", 5})
+return function(id, context, payload)
+  local handler = handlers[string.lower(id)] or error({"RPC function not found", 5})
   local ok, reply = pcall(handler, context, payload)
   if not ok then error(type(reply) == "string" and string.gsub(reply, "^[%w_]+%.lua:%d+: ", "") or reply, 0) end
   if reply ~= nil and type(reply) ~= "string" then error("Runtime function returned invalid data.", 0) end
@@ -124,23 +119,13 @@ void Runtime::OfferModule(World& world) {
 }
 
 std::string Runtime::Call(const std::string& id, const Player& caller, const std::string& payload) {
-    return Dispatch(false, id, caller, payload);
-}
-
-json Runtime::Before(const std::string& id, const Player& caller, const json& request) {
-    return ParseJson(Dispatch(true, id, caller, DumpJson(request)));
-}
-
-std::string Runtime::Dispatch(bool isHook, const std::string& id, const Player& caller,
-                              const std::string& payload) {
     lua_State* lua = lua_.get();
     lua_settop(lua, 0);
     lua_getfield(lua, LUA_REGISTRYINDEX, dispatcherKey);
-    lua_pushboolean(lua, isHook);
     PushToLua(lua, id);
     PushToLua(lua, {{"user_id", caller.id}, {"username", caller.username}, {"env", json::object()}});
     PushToLua(lua, payload);
-    Invoke(4);
+    Invoke(3);
     return FromLua(lua, -1).get<std::string>();
 }
 

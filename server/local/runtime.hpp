@@ -15,13 +15,8 @@ public:
 
     /// Gives the function's reply; what it raises becomes a Refusal.
     std::string Call(const std::string& id, const Player& caller, const std::string& payload);
-    /// Shows a client's request to the hook that the functions registered for it, if any, and gives it as the
-    /// hook leaves it.
-    json Before(const std::string& id, const Player& caller, const json& request);
 
 private:
-    std::string Dispatch(bool isHook, const std::string& id, const Player& caller,
-                         const std::string& payload);
     /// Leaves the `nakama` module on the stack.
     void OfferModule(World& world);
     /// Calls the function below the arguments on the stack and leaves one result.

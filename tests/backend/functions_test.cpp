@@ -147,21 +147,6 @@ TEST_F(Functions, ATeamsLife) {
     EXPECT_THAT(NotificationCodes(ada), ElementsAre(-5, 61));
 }
 
-TEST_F(Functions, OnlyTheLeadersKickDeclinesARequestAndThePlayerIsTold) {
-    bora.Socket();
-    const std::string team = ada.CreateTeam("Kapalı", false);
-    bora.JoinTeam(team);
-    cem.JoinTeam(team);
-
-    EXPECT_ANY_THROW(cem.client->KickGroupUsersAsync(cem.session, team, {bora.id}).Get());
-    EXPECT_EQ(bora.StateIn(team), GroupState::JoinRequest);
-
-    ada.client->KickGroupUsersAsync(ada.session, team, {bora.id}).Get();
-    EXPECT_EQ(bora.StateIn(team), -1);
-    EXPECT_THAT(NotificationCodes(bora), ElementsAre(61));
-    EXPECT_EQ(cem.StateIn(team), GroupState::JoinRequest);
-}
-
 TEST_F(Functions, AFullTeamRefusesAndCostsNobodyTheirOldOne) {
     const std::string team = ada.CreateTeam("Dolu", false), old = bora.CreateTeam("Eski");
     cem.JoinTeam(team);

@@ -138,8 +138,7 @@ TEST_F(Membership, ARequestIsWithdrawnDeclinedAndAccepted) {
     Search("kartal");
     Tap({"joinButton", "joinGroupButton"});
     ada.client->KickGroupUsersAsync(ada.session, team, {Online().UserId()}).Get();
-    Settle();
-    EXPECT_FALSE(Shows("İPTAL"));
+    Tap({"Mavi Kartallar", "İPTAL"});  // a declined player is not told
 
     Tap({"joinButton", "joinGroupButton"});
     ada.Rpc("rcp_promote_user", {{"teamId", team}, {"promotedUserId", Online().UserId()}});
