@@ -75,6 +75,16 @@ public:
         SDL_StartTextInput();
     }
 
+    // What the graphics driver keeps for itself is reachable only while it is loaded, so the leak check runs
+    // before the window unloads it. The game is gone by then.
+    ~Window() override {
+#ifdef DIZAVA_LEAK_CHECK
+        __lsan_do_leak_check();
+#endif
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
     Vec2 Size() const override { return renderer_.Size(); }
 
     std::vector<InputEvent> PollInput() override {
