@@ -39,12 +39,19 @@ protected:
 
     /// Restarts the server without these of its functions; without any, as it was.
     void BreakFunctions(std::initializer_list<std::string> names) {
+        std::vector<std::pair<std::string, std::string>> replacements;
+        for (const std::string& name : names)
+            replacements.emplace_back('"' + name + '"', "\"gone_" + name + '"');
+        PatchFunctions(replacements);
+    }
+
+    /// Restarts the server with each text of its functions' sources replaced, as by a server of another kind.
+    void PatchFunctions(const std::vector<std::pair<std::string, std::string>>& replacements) {
         backend.options.functionsFolder = functions_.Path();
         for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder() / "functions")) {
             std::ifstream in(entry.path());
             std::string source(std::istreambuf_iterator<char>(in), {});
-            for (const std::string& name : names)
-                source = ReplaceAll(source, '"' + name + '"', "\"gone_" + name + '"');
+            for (const auto& [from, to] : replacements) source = ReplaceAll(source, from, to);
             std::ofstream(functions_.Path() / entry.path().filename()) << source;
         }
         backend.Restart();

@@ -247,5 +247,18 @@ TEST_F(TournamentTest, CrownPanelShowsPastCurrentAndFutureSeasons) {
     EXPECT_THAT(crowns(), ElementsAre(false, false, false, false));
 }
 
+TEST_F(TournamentTest, FillsAShortListOfOwnCrownPointsWithZeros) {
+    SkipTo(DateTime::From(2026, 7, 1));
+    LaunchOnline(3);
+    PatchFunctions({{"checked_points(fields.points)", "fields.points"}});
+    SetCrownPoints({60, 19});
+    Launch();
+    AwaitLogin();
+    EXPECT_THAT(Seasons().playerMetadata.points, ElementsAre(60, 19, 0, 0));
+    EXPECT_EQ(Seasons().crownPoint, 0);
+    Open("ProfileButton");
+    EXPECT_TRUE(game->Shows("GÜNEY SEZONU"));
+}
+
 }  // namespace
 }  // namespace dizava

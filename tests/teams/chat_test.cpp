@@ -124,6 +124,11 @@ TEST_F(Chat, FiveHelpsEarnTheAskerOneHint) {
         Help(*helpers[given], record);
     }
     EXPECT_TRUE(Shows("kazandı."));
+    game->SetNetwork(false);
+    Tap({"TOPLA"});
+    EXPECT_EQ(Prefs().GetInt("FreeRandomHintCount"), hints);
+    EXPECT_FALSE(ScreenManager().backButtonDisabled);
+    game->SetNetwork(true);
     Tap({"TOPLA"});
     EXPECT_FALSE(game->CanTap("HelpButton"));
     Tap({"ÜYELER", "SOHBET"});
