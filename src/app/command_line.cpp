@@ -40,8 +40,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& program,
         parser.add_option("--set", assignments, "Overrides a setting")->type_name("NAME=VALUE");
         for (const ExtraOption& extra : program.extras)
             parser.add_option_function<std::string>(extra.name, extra.apply, extra.help);
-        parser.footer("Settings (also DIZAVA_<NAME> in the environment):\n" +
-                      line.options.settings.Describe());
+        parser.footer(line.options.settings.Describe());
 
         parser.parse(argc, argv);
         for (const std::string& assignment : assignments) line.options.settings.Set(assignment);
