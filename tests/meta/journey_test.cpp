@@ -1,3 +1,4 @@
+#include "base/text.hpp"
 #include "meta/meta_test.hpp"
 #include "meta/passport_controller.hpp"
 #include "services/remote_config_controller.hpp"
@@ -134,6 +135,8 @@ TEST_F(Journey, AReplayBringsNoGiftAndNoStampAndLosesNothing) {
     Tap("Level9");
     Play().SolveLevel();
     game->WaitForButton("nextButton");
+    ASSERT_GT(Progress().score(), 0);
+    EXPECT_TRUE(game->Shows(FormatN0(Progress().score())));
     const int before = Progress().credit();
     Play().ReachLevel();
     EXPECT_EQ(Progress().credit(), before);
