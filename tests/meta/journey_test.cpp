@@ -1,4 +1,6 @@
 #include "base/text.hpp"
+#include "meta/dictionary_tutorial.hpp"
+#include "meta/general_pop_up.hpp"
 #include "meta/meta_test.hpp"
 #include "meta/passport_controller.hpp"
 #include "services/remote_config_controller.hpp"
@@ -183,6 +185,32 @@ TEST_F(Journey, BackClosesEachPanelAndNothingElse) {
     game->WaitForButton("nextButton");
     game->Wait(1);
     visit("SettingsButtonOnFinish", Screens::SettingsPanel);
+}
+
+TEST_F(Journey, BackStepsThroughTheMenusAndLeavesWhatAwaitsAnAnswer) {
+    LaunchAfter(12);
+    Tap("LevelButtonInMainScreen");
+    Tap("istanbul1", 1);
+    for (const Screens screen : {Screens::MainLevelScreen, Screens::WelcomeScreen, Screens::ExitConfirmPopUp,
+                                 Screens::WelcomeScreen})
+        EXPECT_EQ(Back(), screen);
+
+    GeneralPopUp::instance->Tell("ileti");
+    game->Wait(0.5);
+    EXPECT_EQ(Back(), Screens::GeneralPopUp);
+    Tap("TAMAM");
+    Play().ReachLevel();
+    Tap("PickUpHintButton");
+    EXPECT_EQ(Back(), Screens::PickUpHintScreen);
+    Tap("VAZGEÇ");
+    DictionaryTutorial::instance->OpenDictionaryPanelInGame();
+    game->Wait(0.5);
+    EXPECT_EQ(Back(), Screens::DictionaryTutorialPanel);
+    Tap("DictionaryTutorialPanel/CloseButton");
+    Play().SolveLevel();
+    game->WaitForButton("nextButton");
+    EXPECT_EQ(Back(), Screens::LevelFinishPanel);
+    EXPECT_TRUE(game->CanTap("nextButton"));
 }
 
 TEST(StampDate, FollowsTheCity) {
