@@ -74,7 +74,11 @@ Sequence LevelManager::OpenFinishLevel() {
     HideButtons();
     DictionaryController::instance->HideDictionaryButton();
     ScaleIn(*SettingsButtonOnFinish);
-    if (!firstCompletion) HideButton(WordBagButton->node);
+    if (!firstCompletion) {
+        HideButton(WordBagButton->node);
+        // A replay counts its points up nowhere, so the panel shows the new total at once.
+        ScoreText->text = FormatN0(progress.score());
+    }
     co_await Seconds(1.2f);
 
     Sounds().PlaySoundFx("finishpuzzle");

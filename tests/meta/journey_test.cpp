@@ -1,3 +1,6 @@
+#include "base/text.hpp"
+#include "meta/dictionary_tutorial.hpp"
+#include "meta/general_pop_up.hpp"
 #include "meta/meta_test.hpp"
 #include "meta/passport_controller.hpp"
 #include "services/remote_config_controller.hpp"
@@ -134,6 +137,8 @@ TEST_F(Journey, AReplayBringsNoGiftAndNoStampAndLosesNothing) {
     Tap("Level9");
     Play().SolveLevel();
     game->WaitForButton("nextButton");
+    ASSERT_GT(Progress().score(), 0);
+    EXPECT_TRUE(game->Shows(FormatN0(Progress().score())));
     const int before = Progress().credit();
     Play().ReachLevel();
     EXPECT_EQ(Progress().credit(), before);
@@ -180,6 +185,32 @@ TEST_F(Journey, BackClosesEachPanelAndNothingElse) {
     game->WaitForButton("nextButton");
     game->Wait(1);
     visit("SettingsButtonOnFinish", Screens::SettingsPanel);
+}
+
+TEST_F(Journey, BackStepsThroughTheMenusAndLeavesWhatAwaitsAnAnswer) {
+    LaunchAfter(12);
+    Tap("LevelButtonInMainScreen");
+    Tap("istanbul1", 1);
+    for (const Screens screen : {Screens::MainLevelScreen, Screens::WelcomeScreen, Screens::ExitConfirmPopUp,
+                                 Screens::WelcomeScreen})
+        EXPECT_EQ(Back(), screen);
+
+    GeneralPopUp::instance->Tell("ileti");
+    game->Wait(0.5);
+    EXPECT_EQ(Back(), Screens::GeneralPopUp);
+    Tap("TAMAM");
+    Play().ReachLevel();
+    Tap("PickUpHintButton");
+    EXPECT_EQ(Back(), Screens::PickUpHintScreen);
+    Tap("VAZGEÇ");
+    DictionaryTutorial::instance->OpenDictionaryPanelInGame();
+    game->Wait(0.5);
+    EXPECT_EQ(Back(), Screens::DictionaryTutorialPanel);
+    Tap("DictionaryTutorialPanel/CloseButton");
+    Play().SolveLevel();
+    game->WaitForButton("nextButton");
+    EXPECT_EQ(Back(), Screens::LevelFinishPanel);
+    EXPECT_TRUE(game->CanTap("nextButton"));
 }
 
 TEST(StampDate, FollowsTheCity) {
