@@ -58,6 +58,10 @@ TEST_F(Lifetime, WhateverASequenceAwaitsEndsWithItsOwner) {
             const Promise<int> late;
             const Ref<Actor> actor = AddActor();
             const SequenceHandle handle = actor->Run(actor->WaitForAll(late.GetReply(), &steps));
+            // Beside it, a tween and two delayed calls that nothing awaits.
+            MoveTo(actor->node, {100, 0}, 1.5f).OnComplete([&] { steps.push_back("moved"); });
+            actor->After(1.5, [&] { steps.push_back("later"); });
+            actor->Every(0.1, 0.1, [&] { steps.push_back("tick"); });
             game->Wait(seconds);
             byLoad ? Reload() : actor->node.Destroy();
             steps.clear();

@@ -7,6 +7,7 @@
 #include "base/files.hpp"
 #include "platform/desktop/file_preferences.hpp"
 #include "progress/counters.hpp"
+#include "support/basics/test_setting.hpp"
 #include "support/game/game_test.hpp"
 
 namespace dizava {
@@ -98,8 +99,8 @@ TEST_F(EnvelopeTest, FillsObjectsAndHandlesLongTexts) {
 
 TEST_F(EnvelopeTest, AKilledGameLeavesTheLastValueOrTheOneBeingWritten) {
     const CapturedLog log;
-    Random random(7);
-    for (int round = 0; round < 60; ++round) {
+    Random random(TestSetting("SEED", 7));
+    for (int round = 0; round < TestSetting("KILLS", 60); ++round) {
         const int reported = KillWhileCounting(random.Range(1, 4), random.Range(0, 10'000));
         FilePreferences preferences(folder.Path());
         const Provided<Preferences> providedPreferences(preferences);

@@ -70,6 +70,7 @@ TEST(ShippedLevels, HaveTidyGridsOfCommonRestedWordsThatTheWheelDoesNotGiveAway)
     for (int index = 0; const Puzzle& level : ShippedLevels()) {
         SCOPED_TRACE("level " + level.name);
         ExpectTidyGrid(level);
+        EXPECT_EQ(Length(level.LettersInPuzzle), SizeOfLevel(index).letters);
         for (const std::string& word : WordsOf(level)) {
             ASSERT_TRUE(lastUse.contains(word)) << word << " is not a grid word";
             EXPECT_GT(index - std::exchange(lastUse[word], index), 5) << word;
