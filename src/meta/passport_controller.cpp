@@ -108,6 +108,7 @@ Sequence PassportController::AnimateFast(std::string city) {
     const auto listed = std::ranges::find(cities, city);
     const auto page = listed == cities.end() ? 0 : (listed - cities.begin()) / stampsPerPage;
     ShowClosedBook(false);
+    co_await Seconds(0.01f);
     co_await Seconds(1);
 
     SlideIn();
@@ -115,6 +116,7 @@ Sequence PassportController::AnimateFast(std::string city) {
     co_await Seconds(1.5f);
     co_await Stamp(city);
     co_await SlideOut();
+    co_await Seconds(0.5f);
     ScreenManager().backButtonDisabled = false;
 }
 

@@ -35,6 +35,10 @@ void SettingsController::CloseSettingsPanel() {
     Sounds().PlayButtonClick();
     currentScreen.Restore();
     CloseDialog(*SettingsPanel);
+    After(DialogMotion().seconds, [] {
+        Sounds().setBgMusicVolume();
+        Sounds().setSoundEffectsVolume();
+    });
 }
 
 void SettingsController::RedrawHandles() {

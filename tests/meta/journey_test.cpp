@@ -97,6 +97,10 @@ TEST_F(Journey, ACityEndsInAStampThatThePassportKeeps) {
     Tap("FinishBackButton");
     game->WaitForText("05-03-2026");
     EXPECT_EQ(Back(), Screens::LevelFinishPanel);
+    game->WaitUntil("the book to leave",
+                    [] { return !PassportController::instance->passport->IsActiveInScene(); });
+    game->Wait(0.4);
+    EXPECT_TRUE(ScreenManager().backButtonDisabled);
     game->WaitForText("KAPADOKYA\n");
     Play().ReachLevel();
     EXPECT_EQ(LevelIndex(), 54);
