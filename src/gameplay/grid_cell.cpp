@@ -74,6 +74,8 @@ void BoardObjectPool::Start() {
 }
 
 void BoardObjectPool::ReturnObject(Node& toReturn) {
+    // A pop or a shake still running would go on moving the cell in its next grid.
+    CancelTweens(toReturn);
     const auto* pooled = toReturn.Get<PooledObject>();
     if (!pooled || pooled->pool.Get() != this) {
         LogWarning("{} was returned to a pool it wasn't spawned from! Destroying.", toReturn.name);
