@@ -41,7 +41,8 @@ Task<bool> TournamentController::CallForStatus(std::string function) {
         const std::string reply = co_await Online().Rpc(function);
         LogInfo("Tournament status {}", reply);
         co_await ServerTimeOrTimeout();
-        co_return UpdateTournamentStatus(reply);
+        UpdateTournamentStatus(reply);
+        co_return true;
     } catch (const std::exception& error) {
         LogInfo("{}", error.what());
         if (Mentions(error, "tournament outside of duration"))

@@ -14,7 +14,7 @@ public:
     Tournament tournament;
 
     void CheckAndSetTournamentStatus();
-    /// Asks for the status and applies it; gives whether that worked.
+    /// Asks for the status and applies it; gives whether the server answered, readably or not.
     Task<bool> RequestStatus() { return CallForStatus("get_tournament_status"); }
     /// Applies a status reply and refreshes the button and the star panel; false when it is unreadable.
     bool UpdateTournamentStatus(const std::string& responseString);

@@ -157,7 +157,7 @@ void TournamentRewardAnimationController::ReplaceProfileCrown() {
     const float width = ProfileCrownImage->node.Size().x;
     Node& old = ProfileCrownImage->node.Copy(*RootCanvas);
     old.SetWorldPosition(place);
-    MoveAlong(old, Hop(place, {-width, place.y}, width), 0.25f).Delay(0.1f).OnComplete([&old] {
+    MoveAlong(old, Hop(place, {2 * place.x - width, place.y}, width), 0.25f).Delay(0.1f).OnComplete([&old] {
         old.Destroy();
     });
 

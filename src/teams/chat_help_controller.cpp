@@ -101,7 +101,7 @@ void ChatAskHelpButton::Update() {
     if (!RemainingSecondsNextHelp) return;
     const double remaining = *RemainingSecondsNextHelp - RealTime();
     if (remaining <= 0) return EnableButton();
-    buttonText->text = fmt::format("{}\n<size=30>{}</size>", askLabel, HelpWaitText(remaining));
+    buttonText->text = fmt::format("{}\n<size=%30>{}</size>", askLabel, HelpWaitText(remaining));
 }
 
 Sequence ChatAskHelpButton::Ask() {

@@ -120,6 +120,15 @@ TEST_F(TournamentTest, RunsFromInvitationToRewardAndOnToTheNextRound) {
     EXPECT_EQ(CurrentTournament().Score, CurrentTournament().ScoreInLevel);
 }
 
+TEST_F(TournamentTest, AnnouncesTheNewRoundEvenWhenItsStatusCannotBeRead) {
+    PatchFunctions({{R"(return {exist = "true"} end)",
+                     R"(return {exist = "true", start_active = 0, end_active = 0.5, end_time = 0} end)"}});
+    SkipTo(nextRound.AddSeconds(-30));
+    LaunchOnline(10);
+    game->WaitForText("Yarışa hazır mısın? Yeni turnuva başladı!", 40);
+    EXPECT_EQ(CurrentTournament().TournamentStatus, TournamentStatus::idleTime);  // the reply was not applied
+}
+
 TEST_F(TournamentTest, StaysHiddenBelowNineLevels) {
     LaunchOnline(8).Wait(2);
     EXPECT_FALSE(game->CanTap("TournamentButton"));

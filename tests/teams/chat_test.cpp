@@ -115,6 +115,7 @@ TEST_F(Chat, FiveHelpsEarnTheAskerOneHint) {
     const int hints = Prefs().GetInt("FreeRandomHintCount");
     Tap({"TeamButton", "ChatAskHelpButton"});
     EXPECT_TRUE(Shows("1 dk. 5"));
+    EXPECT_FALSE(Shows("size="));  // the small line's tag is read, not shown
     EXPECT_FALSE(game->CanTap("ChatAskHelpButton"));
 
     const auto record = nlohmann::json::parse(ada.TakeNotifications().back().Content).at("message");
