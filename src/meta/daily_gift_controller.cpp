@@ -1,5 +1,7 @@
 #include "meta/daily_gift_controller.hpp"
 
+#include <algorithm>
+
 #include "engine/button.hpp"
 #include "engine/particles.hpp"
 #include "engine/text.hpp"
@@ -39,8 +41,10 @@ Sequence DailyGiftController::CheckDailyGift() {
     co_await NextFrame();
     co_await Until([] { return Clocks().NTPDate.IsKnown(); });
     const int today = Clocks().NTPDate.DayOfYear();
-    const int lastDay = Prefs().GetInt(lastDayKey);
-    const int streak = Prefs().GetInt(streakKey);
+    // A damaged record reads as none: a day of the year lies in 1..366, and a streak is never negative.
+    const int storedDay = Prefs().GetInt(lastDayKey), storedStreak = Prefs().GetInt(streakKey);
+    const int lastDay = storedDay >= 1 && storedDay <= 366 ? storedDay : 0;
+    const int streak = std::clamp(storedStreak, 0, 1'000'000);
     if (const int day = std::abs(streak - today); streak != 0 && day >= 7) {
         LogEvent("ce_returned_within_7_days", {{"day", day}});
     }

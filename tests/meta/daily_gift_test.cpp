@@ -1,6 +1,8 @@
 #include "meta/daily_gift_controller.hpp"
 #include "meta/meta_test.hpp"
 
+#include <limits>
+
 namespace dizava {
 namespace {
 
@@ -57,6 +59,17 @@ TEST_F(DailyGift, WithoutAVideoTheDayIsNotUsedUp) {
     options.settings = withVideos;
     ComeBackAfter(0);
     EXPECT_TRUE(IsOpen());
+}
+
+TEST_F(DailyGift, ADamagedRecordOfTheLastGiftCountsAsNone) {
+    for (const int damaged : {std::numeric_limits<int>::min(), -3, 367, std::numeric_limits<int>::max()}) {
+        Prefs().SetInt("DR_LastDOY", damaged);
+        Prefs().SetInt("DR_LastRewardDay", damaged);
+        ComeBackAfter(1);
+        EXPECT_FALSE(IsOpen()) << damaged;
+        ComeBackAfter(1);
+        EXPECT_TRUE(IsOpen()) << damaged;
+    }
 }
 
 TEST(Streak, GrowsOnlyFromOneDayToTheNext) {
