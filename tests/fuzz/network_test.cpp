@@ -26,7 +26,10 @@ protected:
 
     /// Starts the game anew and goes through the screens that show what the server says.
     void Browse(float damage) {
-        Online().Rpc("rcp_join_group", nlohmann::json{{"teamId", others.TeamId()}}.dump()).Get();
+        // A login that damage broke leaves the game offline until its next start; it is then still where it
+        // was.
+        if (Online().Session)
+            Online().Rpc("rcp_join_group", nlohmann::json{{"teamId", others.TeamId()}}.dump()).Get();
         ++options.seed;
         Quit();
         tap.SetDamage(damage);
