@@ -36,4 +36,8 @@ Tween CloseDialog(Node& panel, float seconds) {
     return ScaleTo(card, 0, seconds).With(Ease::InBack).OnComplete([&panel] { panel.SetActive(false); });
 }
 
+bool IsDialogOpen(const Node& panel) {
+    return panel.IsActive() && panel.Child(0).receivesInput;
+}
+
 }  // namespace dizava

@@ -21,4 +21,7 @@ Tween OpenDialog(Node& panel, const DialogMotion& motion = {});
 /// The result is for awaiting; its completion is taken.
 Tween CloseDialog(Node& panel, float seconds = 0.4f);
 
+/// Shown and not on its way out: a second close would start the closing motion over.
+bool IsDialogOpen(const Node& panel);
+
 }  // namespace dizava

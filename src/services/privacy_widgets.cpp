@@ -20,7 +20,7 @@ void CustomGdpr::Open() {
 }
 
 void CustomGdpr::Close() {
-    if (node.IsActive()) CloseDialog(node);
+    if (IsDialogOpen(node)) CloseDialog(node);
 }
 
 void CustomGdpr::LocalizeTexts() {

@@ -70,6 +70,20 @@ TEST_F(Privacy, ACalifornianCanForbidSellingFromTheNextRun) {
     EXPECT_TRUE(Mediation().startedWith->doNotSell);
 }
 
+TEST_F(Privacy, TheBackKeyHeldDownClosesTheCustomScreen) {
+    Serve("geoip/privacy.json", R"({"country": "US", "region": "California"})");
+    Begin();
+    OpenSettings();
+    TapAndWait("PrivacySettingsButton");
+    // Back again and again, faster than the screen closes.
+    for (int presses = 0; presses < 10; ++presses) {
+        game->Back();
+        game->Wait(0.1);
+    }
+    EXPECT_FALSE(game->CanTap("DoNotSellToggle"));
+    EXPECT_FALSE(FindInScene<CustomGdpr>()->node.IsActive());
+}
+
 TEST_F(Privacy, OnlyAnAnsweredRegionLookupIsStored) {
     const std::pair<std::string, int> runs[] = {{"<html>", -1},
                                                 {R"({"country": "US", "region": "Texas"})", 0},
