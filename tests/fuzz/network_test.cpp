@@ -26,10 +26,11 @@ protected:
 
     /// Starts the game anew and goes through the screens that show what the server says.
     void Browse(float damage) {
-        // A login that damage broke leaves the game offline until its next start; it is then still where it
-        // was.
-        if (Online().Session)
+        // Damage may have broken the game's login, or its token: that round then goes without a team.
+        try {
             Online().Rpc("rcp_join_group", nlohmann::json{{"teamId", others.TeamId()}}.dump()).Get();
+        } catch (const std::runtime_error&) {
+        }
         ++options.seed;
         Quit();
         tap.SetDamage(damage);
