@@ -91,7 +91,8 @@ void TeamMenuUI::EnableWaitingPanel() {
 }
 
 void TeamMenuUI::DisableWaitingPanel() {
-    if (waits_ == 0 || --waits_ > 0) return;
+    if (waits_ == 0) return;
+    if (--waits_ > 0) return;
     ScreenManager().backButtonDisabled = false;
     WaitingPanel->SetActive(false);
 }

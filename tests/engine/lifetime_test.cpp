@@ -9,7 +9,8 @@ using Steps = std::vector<std::string>;
 
 struct Actor : Component {
     Sequence WaitForAll(Reply<int> reply, Steps* steps) {
-        const std::string heapHeld(100, 'x');
+        // Owns memory, so that a frame which is never destroyed shows as a leak.
+        [[maybe_unused]] const std::string heapHeld(100, 'x');
         steps->push_back("first");
         co_await Seconds(0.5f);
         co_await ScaleTo(node, 2, 0.5f);

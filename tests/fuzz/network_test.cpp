@@ -1,4 +1,5 @@
 // What the game and the local server say to each other.
+#include "base/log.hpp"
 #include "fuzz/tapped_server.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "support/driver/monkey.hpp"
@@ -29,7 +30,8 @@ protected:
         // Damage may have broken the game's login, or its token: that round then goes without a team.
         try {
             Online().Rpc("rcp_join_group", nlohmann::json{{"teamId", others.TeamId()}}.dump()).Get();
-        } catch (const std::runtime_error&) {
+        } catch (const std::runtime_error& error) {
+            LogInfo("The game stays out of the team this round: {}", error.what());
         }
         ++options.seed;
         Quit();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "base/text.hpp"
 #include "tools/layout/grid_checks.hpp"
@@ -35,7 +36,7 @@ std::string TakeBonusWord(Words& words) {
     const auto bonus = std::ranges::min_element(words.begin() + 1, words.end(), {}, [](const auto& word) {
         return std::pair(Length(word) < 3, Length(word));
     });
-    const std::string taken = *bonus;
+    std::string taken = std::move(*bonus);
     words.erase(bonus);
     return taken;
 }

@@ -91,7 +91,8 @@ constexpr Move moves[] = {
 void MakeAMove(Driver& driver) {
     int lot = driver.random.Range(0, 100);
     for (const Move& move : moves) {
-        if ((lot -= move.weight) < 0) return move.make(driver);
+        lot -= move.weight;
+        if (lot < 0) return move.make(driver);
     }
 }
 

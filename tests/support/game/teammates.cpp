@@ -1,5 +1,6 @@
 #include "support/game/teammates.hpp"
 
+#include "base/log.hpp"
 #include "teams/chat_messages.hpp"
 
 namespace dizava {
@@ -23,8 +24,9 @@ void Teammates::Act() {
     TestPlayer& member = *random_.Pick(members_);
     try {
         (this->*random_.Pick(deeds))(member);
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
         // Such as asking again too soon, or chatting after having left.
+        LogInfo("A teammate's deed was refused: {}", error.what());
     }
 }
 
