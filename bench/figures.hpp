@@ -13,6 +13,8 @@ void Report(const std::string& what, double value, double goal, const std::strin
 double NowSeconds();
 double ProcessorSeconds();
 double ResidentMegabytes();
+/// What the program holds from the allocator, without what it freed and the allocator kept.
+double HeapInUseMegabytes();
 /// `share` 0.5 is the median, 1 the maximum.
 double Percentile(std::vector<double> values, double share);
 

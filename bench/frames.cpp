@@ -69,10 +69,13 @@ void MeasureFrames() {
         }
     });
 
+    const auto spread = [](const std::vector<double>& times) {
+        return fmt::format("median {:.2f} ms of {} frames", Percentile(times, 0.5), times.size());
+    };
     Report("frame of a finish sequence, 99th percentile", Percentile(finishing, 0.99), frameMilliseconds / 16,
-           "ms");
+           "ms", spread(finishing));
     Report("frame scrolling 200 rows, 99th percentile", Percentile(scrolling, 0.99), frameMilliseconds / 16,
-           "ms");
+           "ms", spread(scrolling));
     Report("worst frame in play", Percentile(playing, 1), frameMilliseconds, "ms");
     Report("worst frame while the dictionary loads", Percentile(loading, 1), 2 * frameMilliseconds, "ms");
 }
@@ -89,9 +92,13 @@ void MeasureMemoryGrowth() {
         return ResidentMegabytes();
     };
     const double early = playSections(6);
+    const double heapEarly = HeapInUseMegabytes();
     const double late = playSections(66);
+    // Resident memory also counts what the allocator keeps after it was freed; the heap in use tells that
+    // apart from objects that pile up.
     Report("memory after the last level against the 54th", late / early, 1.05, "x",
-           fmt::format("{:.0f} against {:.0f} MB", late, early));
+           fmt::format("{:.0f} against {:.0f} MB; heap in use {:.0f} against {:.0f} MB", late, early,
+                       HeapInUseMegabytes(), heapEarly));
 }
 
 }  // namespace dizava::bench

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -31,6 +32,11 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+double HeapInUseMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double Percentile(std::vector<double> values, double share) {
     std::ranges::sort(values);
     return values.at(static_cast<size_t>(share * static_cast<double>(values.size() - 1)));
@@ -56,16 +62,25 @@ int main(int argc, char** argv) {
                     "dizava-bench");
     bool cleanBuild = false;
     std::vector<std::string> probe;
+    const std::vector<std::pair<std::string, void (*)()>> groups{{"windows", MeasureWindows},
+                                                                 {"frames", MeasureFrames},
+                                                                 {"memory", MeasureMemoryGrowth},
+                                                                 {"pages", MeasureLeaderboardPages}};
+    std::vector<std::string> names;
+    for (const auto& group : groups) names.push_back(group.first);
+    std::string only;
     parser.add_flag("--clean-build", cleanBuild, "Also time a build from nothing, which takes minutes");
     parser.add_option("--probe", probe)->expected(2)->group("");
+    parser.add_option("--only", only, "Measures one group of figures alone, the others' load aside")
+        ->check(CLI::IsMember(names));
     try {
         parser.parse(argc, argv);
         SetLogSink([](LogLevel, std::string_view) {});
         if (!probe.empty()) return RunWindowProbe(probe[0], probe[1]);
-        MeasureWindows();
-        MeasureFrames();
-        MeasureMemoryGrowth();
-        MeasureLeaderboardPages();
+        for (const auto& [name, measure] : groups) {
+            if (only.empty() || only == name) measure();
+        }
+        if (!only.empty()) return 0;
         cleanBuild ? MeasureCleanBuild() : fmt::print("clean build: measured with --clean-build\n");
         return 0;
     } catch (const CLI::Success& done) {
