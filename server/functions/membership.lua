@@ -9,6 +9,16 @@ membership.LEADER, membership.REQUEST = LEADER, REQUEST
 
 local MADE_LEADER, REQUEST_ENDED = 52, 61
 
+-- Teams by the time of their last change in milliseconds, the latest first: where new teams and free places
+-- are found.
+local ACTIVITY = "team_activity"
+membership.ACTIVITY = ACTIVITY
+nk.leaderboard_create(ACTIVITY, true, "desc", "best", nil, {}, true)
+
+function membership.mark_changed(team_id)
+  nk.leaderboard_record_write(ACTIVITY, team_id, nil, nk.time(), 0)
+end
+
 local function all_pages(list, id)
   local entries, cursor = {}, nil
   repeat
@@ -93,6 +103,7 @@ local function leave_as_leader(team, player)
 end
 
 function membership.leave(team, player, state)
+  membership.mark_changed(team.id)
   if state == REQUEST then
     end_request(team, player.id)
   elseif state == LEADER then

@@ -11,7 +11,10 @@ local function hex(count)
   return string.rep("[0-9a-f]", count)
 end
 
-local UUID = "^" .. table.concat({hex(8), hex(4), hex(4), hex(4), hex(12)}, "%-") .. "$"
+rpc.UUID = "^" .. table.concat({hex(8), hex(4), hex(4), hex(4), hex(12)}, "%-") .. "$"
+
+-- Turkey's provinces, numbered as on number plates.
+local PROVINCES = 81
 
 function rpc.check(condition, message, code)
   if not condition then error({message, code}) end
@@ -29,7 +32,7 @@ function rpc.integer(value, name, lowest, highest)
 end
 
 function rpc.id(value, name)
-  rpc.check_field(type(value) == "string" and string.find(value, UUID), name)
+  rpc.check_field(type(value) == "string" and string.find(value, rpc.UUID), name)
   return value
 end
 
@@ -44,6 +47,13 @@ function rpc.text(value, name, shortest, longest)
   end
   rpc.check_field(length >= shortest and length <= longest, name)
   return value
+end
+
+-- What the region lookup gives: "TR" and a province's two digits, "DE" or "OTHERS".
+function rpc.is_region(code)
+  if code == "DE" or code == "OTHERS" then return true end
+  local digits = type(code) == "string" and string.match(code, "^TR(%d%d)$")
+  return digits and tonumber(digits) >= 1 and tonumber(digits) <= PROVINCES or false
 end
 
 function rpc.now()

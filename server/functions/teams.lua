@@ -5,7 +5,7 @@ local rpc = require("rpc")
 
 local TEAM_SIZE = 50
 local REQUIRED_SCORES = {0, 25000, 50000}
-local SUGGESTIONS, PAGES_TO_SEARCH = 50, 5
+local SUGGESTIONS, PAGE = 50, 100
 local ACCEPTED = 51
 local NAME_IN_USE = "group name in use"
 
@@ -65,6 +65,7 @@ rpc.define("rcp_create_group", function(player, fields)
     team = nk.group_create(player.id, form.name, player.id, "tr", form.description, form.badge, form.open,
       metadata_of({requiredScore = form.required_score}), TEAM_SIZE)
   end)
+  membership.mark_changed(team.id)
   membership.leave_all_but(team.id, player)
   return {group_id = team.id}
 end)
@@ -80,6 +81,7 @@ rpc.define("rcp_update_group", function(player, fields)
   rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
     nk.group_update(team.id, nil, form.name, nil, nil, description, form.badge, form.open, metadata)
   end)
+  membership.mark_changed(team.id)
 end)
 
 rpc.define("rcp_join_group", function(player, fields)
@@ -95,6 +97,7 @@ rpc.define("rcp_join_group", function(player, fields)
       nk.group_user_join(team.id, player.id, player.username)
     end
   end)
+  membership.mark_changed(team.id)
   if membership.is_member(membership.state_in(team.id, player.id)) then membership.leave_all_but(team.id, player) end
 end)
 
@@ -111,6 +114,7 @@ rpc.define("rcp_promote_user", function(player, fields)
   rpc.check(membership.state_in(team.id, user_id) == membership.REQUEST, "Katılma isteği bulunamadı", rpc.NOT_FOUND)
   check_score(team, user_id)
   unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
+  membership.mark_changed(team.id)
   membership.leave_all_but(team.id, {id = user_id, username = nk.users_get_id({user_id})[1].username})
   nk.notification_send(user_id, team.name .. " takımına kabul edildin!", {group_id = team.id}, ACCEPTED, player.id, true)
 end)
@@ -124,17 +128,30 @@ local function suggestion(team)
   }
 end
 
--- Teams with a free place.
+-- Teams with a free place, those changed last first. Teams that no change has marked yet come from the
+-- server's own list, which begins with those changed longest ago.
 rpc.define("rpc_get_groups_for_join", function()
-  local found, cursor = {}, nil
-  for _ = 1, PAGES_TO_SEARCH do
-    local teams, next_cursor = nk.groups_list(nil, nil, nil, nil, 100, cursor)
+  local found, seen = {}, {}
+  local function offer(teams)
     for _, team in ipairs(teams) do
-      if team.edge_count < team.max_count and #found < SUGGESTIONS then found[#found + 1] = suggestion(team) end
+      if not seen[team.id] and team.edge_count < team.max_count and #found < SUGGESTIONS then
+        found[#found + 1] = suggestion(team)
+      end
+      seen[team.id] = true
     end
-    cursor = next_cursor
-    if cursor == nil or cursor == "" or #found == SUGGESTIONS then break end
   end
+  local ids = {}
+  for _, record in ipairs(nk.leaderboard_records_list(membership.ACTIVITY, nil, PAGE) or {}) do
+    ids[#ids + 1] = record.owner_id
+  end
+  if #ids > 0 then
+    local teams, changed = nk.groups_get_id(ids), {}
+    for _, team in ipairs(teams) do changed[team.id] = team end
+    local ordered = {}
+    for _, id in ipairs(ids) do ordered[#ordered + 1] = changed[id] end
+    offer(ordered)
+  end
+  if #found < SUGGESTIONS then offer(nk.groups_list(nil, nil, nil, nil, PAGE)) end
   -- An empty table would be encoded as an object.
   return #found > 0 and found or "[]"
 end)

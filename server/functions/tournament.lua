@@ -22,6 +22,11 @@ local REWARDS = {
   {last_place = 100, coin = 25, crown = 2},
 }
 
+-- A star is a found word. Nobody finds a word every quarter of a second for long, so no play earns more stars
+-- than this since the round began; the allowance covers a level finished as the round starts.
+local STARS_PER_SECOND, STAR_ALLOWANCE = 4, 100
+local EARNED_TOO_FAST = "Bu puan bu kadar sürede kazanılamaz"
+
 local OUTSIDE = "tournament outside of duration"
 local CLOSED = "Tournament is not active and cannot accept new scores."
 
@@ -41,6 +46,11 @@ local function current_round()
     showing_results = end_active <= now and now < end_active + RESULT_SECONDS,
     seconds_to_next = (now < start and start or nk.cron_next(SCHEDULE, now)) - now,
   }
+end
+
+local function check_stars(stars, round)
+  rpc.check(stars <= math.max(rpc.now() - round.start_active, 0) * STARS_PER_SECOND + STAR_ALLOWANCE,
+    EARNED_TOO_FAST, rpc.BAD_REQUEST)
 end
 
 local function record_of(player)
@@ -71,11 +81,26 @@ rpc.define("get_tournament_status", status)
 
 rpc.define("run_tournament_join_logic", function(player, fields)
   local score = rpc.integer(fields.tournamentScore, "tournamentScore", 0, rpc.LARGEST_INTEGER)
-  rpc.check(current_round().active, CLOSED .. " (" .. OUTSIDE .. ")", rpc.NOT_NOW)
+  local round = current_round()
+  rpc.check(round.active, CLOSED .. " (" .. OUTSIDE .. ")", rpc.NOT_NOW)
+  check_stars(score, round)
   nk.tournament_join(ID, player.id, player.username)
   nk.tournament_record_write(ID, player.id, player.username, score, 0)
   return status(player)
 end)
+
+-- The game writes its total itself, as it sends it: a score, no subscore, no metadata and the board's own
+-- operator. Scores come as text or numbers.
+nk.register_req_before(function(_, request)
+  local record = type(request.record) == "table" and request.record or {}
+  local score = tonumber(record.score or 0)
+  rpc.check(request.tournament_id == ID, "Tournament not found or has ended.", rpc.NOT_FOUND)
+  rpc.check_field(score and score >= 0 and score == math.floor(score), "score")
+  rpc.check_field(tonumber(record.subscore or 0) == 0 and record.metadata == nil, "subscore")
+  rpc.check_field(record.operator == nil or record.operator == 0 or record.operator == "NO_OVERRIDE", "operator")
+  check_stars(score, current_round())
+  return request
+end, "WriteTournamentRecord")
 
 -- The game pays the reward; the mark stops the status from offering it again.
 rpc.define("reward_tournament_player", function(player)

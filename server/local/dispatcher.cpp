@@ -3,6 +3,7 @@
 #include "base/encoding.hpp"
 #include "base/log.hpp"
 #include "local/chat.hpp"
+#include "local/hooks.hpp"
 #include "local/server.hpp"
 
 namespace dizava::server {
@@ -71,9 +72,10 @@ HttpReply Dispatcher::Answer(const HttpRequest& request, const Target& target) {
     if (const auto id = target.Match(functionPath);
         id && (request.method == "GET" || request.method == "POST"))
         return CallFunction(request, target, id->front());
-    for (const Route& route : Routes())
-        if (const auto names = route.method == request.method ? target.Match(route.path) : std::nullopt)
-            return Follow(route, request, {world_, gate_, target, *names});
+    for (const auto routes : {Routes(), MissingRoutes()})
+        for (const Route& route : routes)
+            if (const auto names = route.method == request.method ? target.Match(route.path) : std::nullopt)
+                return Follow(route, request, {world_, gate_, target, *names});
     throw Refusal(Code::NotFound, "Not Found");
 }
 
@@ -90,8 +92,15 @@ HttpReply Dispatcher::Follow(const Route& route, const HttpRequest& request, Cal
     else
         call.caller = RequireSession(request.authorization);
     if (!request.body.empty()) call.body = ParseJson(request.body);
+    const json asked = HookRequest(route.hook, call.target, call.names, call.body);
+    const auto allowed = runtime_.Before(route.hook.name, call.caller, asked);
+    if (!allowed) throw Refusal(Code::NotFound, "Requested resource was not found.");
+    if (route.answer == nullptr) throw Refusal(Code::NotFound, "Not Found");
+    if (*allowed != asked) call.body = BodyOf(route.hook, call.target, *allowed);
     const json reply = route.answer(call);
-    return {200, reply.is_null() ? "{}" : DumpJson(ForClient(reply))};
+    const json answered = reply.is_null() ? json::object() : ForClient(reply);
+    runtime_.After(route.hook.name, call.caller, answered, *allowed);
+    return {200, DumpJson(answered)};
 }
 
 Player Dispatcher::RequireSession(const std::string& authorization) const {
@@ -118,7 +127,25 @@ std::optional<HttpReply> Dispatcher::OpenSocket(const HttpRequest& request, Peer
 }
 
 void Dispatcher::SocketReceived(Peer& peer, const std::string& text) {
-    HandleFrame(world_, peer, text);
+    json envelope;
+    try {
+        envelope = ParseJson(text);
+    } catch (const MalformedJson&) {
+        return HandleFrame(world_, peer, text);  // which closes the socket
+    }
+    const std::string name = envelope.is_object() ? MessageName(envelope) : "";
+    if (name.empty()) return HandleFrame(world_, peer, text);
+    std::optional<json> allowed;
+    try {
+        world_.db.Transact(
+            [&] { allowed = runtime_.BeforeMessage(name, world_.hub.PlayerOf(peer), envelope); });
+    } catch (const Refusal& refusal) {
+        return Hub::Send(
+            peer, {{"cid", FieldAt(envelope, "cid")},
+                   {"error", {{"code", static_cast<int>(refusal.code)}, {"message", refusal.what()}}}});
+    }
+    if (!allowed) return peer.Close();
+    HandleFrame(world_, peer, *allowed == envelope ? text : DumpJson(*allowed));
 }
 
 std::string Dispatcher::AnswerDatagram(std::string_view datagram) {

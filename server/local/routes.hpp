@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "local/target.hpp"
@@ -25,6 +26,15 @@ struct Call {
     Player caller;
 };
 
+/// How a real server names a call for the functions' hooks, and the request that it gives them.
+struct HookShape {
+    const char* name = nullptr;
+    /// What the path's segments at the route's "*" are called in the request.
+    std::array<const char*, 2> segments{};
+    /// The request's field that holds the body; without one the body's fields are the request's own.
+    const char* body = nullptr;
+};
+
 struct Route {
     enum class Access { Session, ServerKey };
 
@@ -32,10 +42,15 @@ struct Route {
     /// Null stands for an empty reply.
     json (*answer)(const Call&);
     Access access = Access::Session;
+    HookShape hook;
 };
 
 /// The calls that the game makes, but for those of server functions. Whatever else changes a team or a
 /// leaderboard is left out on purpose, so that there is no way around the functions' rules.
 std::span<const Route> Routes();
+
+/// Calls of a real server that this one lacks, without answers. Their hooks run all the same, so that a
+/// request is refused here as it is there.
+std::span<const Route> MissingRoutes();
 
 }  // namespace dizava::server

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "base/files.hpp"
+#include "base/log.hpp"
 #include "local/lua_calls.hpp"
 #include "local/lua_values.hpp"
 
@@ -29,11 +30,16 @@ end
 getmetatable("").__index = nil
 io, coroutine, debug, package, module, dofile, loadfile = nil
 
-local handlers, loaded = {}, {nakama = nk}
-function nk.register_rpc(handler, id)
-  assert(type(handler) == "function" and type(id) == "string" and id ~= "", "expects a function and an id")
-  handlers[string.lower(id)] = handler
+local handlers, loaded = {rpc = {}, before = {}, after = {}, rt_before = {}, rt_after = {}}, {nakama = nk}
+local function registrar(kind)
+  return function(handler, id)
+    assert(type(handler) == "function" and type(id) == "string" and id ~= "", "expects a function and an id")
+    handlers[kind][string.lower(id)] = handler
+  end
 end
+nk.register_rpc = registrar("rpc")
+nk.register_req_before, nk.register_req_after = registrar("before"), registrar("after")
+nk.register_rt_before, nk.register_rt_after = registrar("rt_before"), registrar("rt_after")
 function require(name)
   if loaded[name] == nil then
     local source = assert(sources[name], "module " .. name .. " not found")
@@ -47,10 +53,16 @@ for name in pairs(sources) do names[#names + 1] = name end
 table.sort(names)
 for _, name in ipairs(names) do require(name) end
 
-return function(id, context, payload)
-  local handler = handlers[string.lower(id)] or error({"RPC function not found", 5})
-  local ok, reply = pcall(handler, context, payload)
+-- A hook gives {pass = true} when there is none, else {request = what it returned}.
+return function(kind, id, context, ...)
+  local handler = handlers[kind][string.lower(id)]
+  if handler == nil then
+    if kind == "rpc" then error({"RPC function not found", 5}) end
+    return {pass = true}
+  end
+  local ok, reply = pcall(handler, context, ...)
   if not ok then error(type(reply) == "string" and string.gsub(reply, "^[%w_]+%.lua:%d+: ", "") or reply, 0) end
+  if kind ~= "rpc" then return {request = type(reply) == "table" and reply or nil} end
   if reply ~= nil and type(reply) ~= "string" then error("Runtime function returned invalid data.", 0) end
   return reply or ""
 end
@@ -93,6 +105,25 @@ Refusal RefusalOf(const json& raised) {
             text.is_string() ? text.get<std::string>() : "Runtime function failed."};
 }
 
+/// Lua cannot tell an empty list from an empty table, so what was a list stays one.
+void KeepLists(const json& before, json& after) {
+    if (!before.is_object() || !after.is_object()) return;
+    for (auto& [key, value] : after.items()) {
+        const json& old = FieldAt(before, key.c_str());
+        if (old.is_array() && value == json::object()) value = json::array();
+        KeepLists(old, value);
+    }
+}
+
+/// What a hook made of a request: the request to go on with, or nothing when it stopped the call.
+std::optional<json> Decided(const json& outcome, const json& request) {
+    if (outcome.contains("pass")) return request;
+    if (!outcome.contains("request")) return std::nullopt;
+    json changed = outcome["request"];
+    KeepLists(request, changed);
+    return changed;
+}
+
 }  // namespace
 
 Runtime::Runtime(World& world, const std::filesystem::path& folder) : lua_(luaL_newstate(), lua_close) {
@@ -119,14 +150,44 @@ void Runtime::OfferModule(World& world) {
 }
 
 std::string Runtime::Call(const std::string& id, const Player& caller, const std::string& payload) {
+    return Dispatch("rpc", id, ContextOf(caller, ""), {payload}).get<std::string>();
+}
+
+std::optional<json> Runtime::Before(const std::string& name, const Player& caller, const json& request) {
+    return Decided(Dispatch("before", name, ContextOf(caller, "before"), {request}), request);
+}
+
+void Runtime::After(const std::string& name, const Player& caller, const json& reply, const json& request) {
+    try {
+        Dispatch("after", name, ContextOf(caller, "after"), {reply, request});
+    } catch (const Refusal& refusal) {
+        LogError("The hook after {} failed: {}", name, refusal.what());
+    }
+}
+
+std::optional<json> Runtime::BeforeMessage(const std::string& name, const Player& caller,
+                                           const json& envelope) {
+    return Decided(Dispatch("rt_before", name, ContextOf(caller, "before"), {envelope}), envelope);
+}
+
+json Runtime::ContextOf(const Player& caller, const std::string& mode) {
+    json context{{"env", json::object()}};
+    if (!caller.id.empty()) context.update({{"user_id", caller.id}, {"username", caller.username}});
+    if (!mode.empty()) context["execution_mode"] = mode;
+    return context;
+}
+
+json Runtime::Dispatch(const char* kind, const std::string& id, const json& context,
+                       std::initializer_list<json> arguments) {
     lua_State* lua = lua_.get();
     lua_settop(lua, 0);
     lua_getfield(lua, LUA_REGISTRYINDEX, dispatcherKey);
+    PushToLua(lua, kind);
     PushToLua(lua, id);
-    PushToLua(lua, {{"user_id", caller.id}, {"username", caller.username}, {"env", json::object()}});
-    PushToLua(lua, payload);
-    Invoke(3);
-    return FromLua(lua, -1).get<std::string>();
+    PushToLua(lua, context);
+    for (const json& argument : arguments) PushToLua(lua, argument);
+    Invoke(3 + static_cast<int>(arguments.size()));
+    return FromLua(lua, -1);
 }
 
 void Runtime::Invoke(int argumentCount) {

@@ -21,6 +21,7 @@ public:
     bool Flag(std::string_view name, bool absent) const;
     std::optional<int> Integer(std::string_view name) const;
     int Limit(int absent, int highest = 100) const;
+    const std::vector<std::pair<std::string, std::string>>& Parameters() const { return parameters_; }
 
 private:
     std::vector<std::string> segments_;

@@ -1,4 +1,5 @@
 #include "backend/fixture.hpp"
+#include "backend/raw.hpp"
 
 namespace dizava {
 namespace {
@@ -25,6 +26,17 @@ json HelpRecord(TestPlayer& reader, const std::string& team, const TestPlayer& o
 
 json HelpPayload(const std::string& team, const std::string& message, const TestPlayer& asker) {
     return {{"group_id", team}, {"message_id", message}, {"helped_user_id", asker.id}};
+}
+
+/// A call that the game never makes, or never makes so; "status: message" of the answer.
+std::string DirectOutcome(TestBackend& backend, TestPlayer& caller, const std::string& method,
+                          const std::string& target, const json& body) {
+    const HttpResult result =
+        RawRequest(backend.players.network, backend.server->Port(), method, target,
+                   "Bearer " + caller.session->AuthToken(), body.is_null() ? "" : body.dump());
+    const json reply = json::parse(result.body);
+    return reply.contains("code") ? std::to_string(result.status) + ": " + reply["message"].get<std::string>()
+                                  : std::to_string(result.status);
 }
 
 json With(json payload, const json& changes) {
@@ -57,6 +69,36 @@ TEST_F(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {
     EXPECT_EQ(bora.PostScore(0, 0), 1);
     EXPECT_THAT(Scores(ada, "global_monthly_leaderboard"), ElementsAre(0));
     EXPECT_THAT(Scores(ada, "global_alltime_leaderboard"), ElementsAre(930, 500, 100));
+}
+
+TEST_F(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
+    const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz";
+    const auto post = [&](TestPlayer& player, int total, int monthly) {
+        return OutcomeOf([&] { player.PostScore(total, monthly); });
+    };
+    // A new account brings what was played offline before it; a point a letter, 14 a second, and 500 to
+    // spare.
+    EXPECT_EQ(post(ada, 60'500, 0), "ok");
+    EXPECT_EQ(post(bora, 60'501, 0), tooFast);
+    EXPECT_EQ(post(ada, 61'001, 0), tooFast);
+    clock.Advance(1);
+    EXPECT_EQ(post(ada, 61'014, 0), "ok");
+    EXPECT_EQ(post(ada, 0, 0), "ok") << "a post that raises nothing is never refused";
+    clock.Advance(21 * 24 * 3600);  // three weeks offline
+    EXPECT_EQ(post(ada, 61'014 + 21 * 24 * 3600 * 14 + 500, 1'000'000), "ok");
+
+    clock.SetUtcNow(DateTime::From(2026, 4, 1, 0, 0, 10));
+    EXPECT_EQ(post(bora, 0, 641), tooFast);
+    EXPECT_EQ(post(bora, 0, 640), "ok");
+
+    // A star a word, four a second, and 100 to spare, since the round began.
+    clock.SetUtcNow(DateTime::From(2026, 4, 6, 0, 0, 10));
+    EXPECT_EQ(OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 141}}); }), tooFast);
+    const std::string id =
+        cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 140}}).at("tournament_id");
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 145)), tooFast);
+    clock.Advance(2);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 148).Get().Score, 148);
 }
 
 TEST_F(Functions, AWholeTournamentRound) {
@@ -158,6 +200,15 @@ TEST_F(Functions, AFullTeamRefusesAndCostsNobodyTheirOldOne) {
     EXPECT_EQ(bora.Rpc("rpc_get_groups_for_join").size(), 1u);
 }
 
+TEST_F(Functions, ANewTeamIsSuggestedAmongManyOlderOnes) {
+    for (int i = 0; i < 60; ++i) players.Add(std::to_string(i)).CreateTeam("Eski " + std::to_string(i));
+    clock.Advance(1);
+    const std::string team = ada.CreateTeam("Yeni");
+    const json offered = bora.Rpc("rpc_get_groups_for_join");
+    EXPECT_EQ(offered.size(), 50u);
+    EXPECT_EQ(offered.at(0)["id"], team) << "the team changed last comes first";
+}
+
 TEST_F(Functions, FiveOfSixSimultaneousHelpsCountAndTheRewardIsCollectedOnce) {
     const std::string team = ada.CreateTeam("Yardımsever");
     std::vector<TestPlayer*> helpers{&bora, &cem};
@@ -205,13 +256,12 @@ TEST_F(Functions, RefusalsChangeNothing) {
     const json score{{"GlobalScore", 30000}, {"MontlyScore", 5}, {"Location", "TR34"}};
     ada.Rpc("rpc_make_user_help_request", help);
     bora.Rpc("rpc_help_other_user", help);
-    const json forged{{"help_status", 5}, {"channel_message_id", someId}, {"request_date", 0}};
-    derya.client->WriteStorageObjectsAsync(derya.session, {{"team_help", elite, forged.dump(), 2, 0}}).Get();
     clock.Advance(119);
 
     const std::string bad = "400: Geçersiz istek: ",
                       leaderOnly = "403: Bunu yalnızca takım yöneticisi yapabilir";
     const std::string noRequest = "404: Yardım isteği bulunamadı", outsider = "403: Bu takımda değilsin";
+    const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz", closed = "403: Bu istek kapalı";
     const struct {
         TestPlayer& caller;
         std::string function;
@@ -223,6 +273,11 @@ TEST_F(Functions, RefusalsChangeNothing) {
         {cem, "post_leaderboard_score", With(score, {{"Location", "OTHERS_FAIL"}}), bad + "Location"},
         {cem, "post_leaderboard_score", With(score, {{"MontlyScore", -1}}), bad + "MontlyScore"},
         {cem, "post_leaderboard_score", With(score, {{"GlobalScore", 1e12}}), bad + "GlobalScore"},
+        {cem, "post_leaderboard_score", With(score, {{"Location", "TR82"}}), bad + "Location"},
+        {cem, "post_leaderboard_score", With(score, {{"Location", "TR3A"}}), bad + "Location"},
+        {cem, "post_leaderboard_score", score, tooFast},
+        {cem, "post_leaderboard_score", With(score, {{"MontlyScore", 6'000'000}}), tooFast},
+        {cem, "run_tournament_join_logic", {{"tournamentScore", 2147483647}}, tooFast},
         {cem, "UpdateMetaData2", {{"avatar_index", 2}, {"points", {1, 2, 3}}}, bad + "points"},
         {cem, "run_tournament_join_logic", {{"tournamentScore", 1.5}}, bad + "tournamentScore"},
         {cem, "reward_tournament_player", nullptr, "400: tournament outside of duration"},
@@ -259,6 +314,32 @@ TEST_F(Functions, RefusalsChangeNothing) {
         {ada, "rpc_help_collect", help, "400: Yardım henüz tamamlanmadı"},
         {derya, "rpc_help_collect", With(help, {{"group_id", elite}}), noRequest},
     };
+    const json forged{{"help_status", 5}, {"channel_message_id", someId}, {"request_date", 0}};
+    const std::string cup = "/v2/tournament/weekly_tournament";
+    const struct {
+        TestPlayer& caller;
+        std::string method, target;
+        json body;
+        std::string refusal;
+    } directCases[] = {
+        {cem, "POST", "/v2/group", {{"name", "Kestirme"}, {"open", true}}, closed},
+        {cem, "PUT", "/v2/group/" + team, {{"name", "Ele geçti"}}, closed},
+        {cem, "POST", "/v2/group/" + elite + "/join", nullptr, closed},
+        {bora, "POST", "/v2/group/" + team + "/promote?user_ids=" + bora.id, nullptr, closed},
+        {cem, "POST", cup + "/join", nullptr, closed},
+        {cem, "POST", "/v2/leaderboard/global_alltime_leaderboard", {{"score", 1}}, closed},
+        {ada, "PUT", cup, {{"score", "9223372036854775807"}}, tooFast},
+        {ada, "PUT", cup, {{"score", 8}, {"operator", 2}}, bad + "operator"},
+        {ada, "PUT", "/v2/tournament/other", {{"score", 8}}, "404: Tournament not found or has ended."},
+        {derya,
+         "PUT",
+         "/v2/storage",
+         {{"objects", {{{"collection", "team_help"}, {"key", elite}, {"value", forged.dump()}}}}},
+         closed},
+        {cem, "PUT", "/v2/account", {{"location", "TR999"}}, bad + "location"},
+        {cem, "GET", "/v2/storage/team_help", nullptr, closed},
+    };
+    ada.Rpc("run_tournament_join_logic", {{"tournamentScore", 7}});
     const auto state = [&] {
         return json{ada.Rpc("rpc_get_groups_for_join"),
                     HelpRecord(ada, team, ada),
@@ -266,12 +347,26 @@ TEST_F(Functions, RefusalsChangeNothing) {
                     Scores(ada, "global_alltime_leaderboard"),
                     cem.StateIn(team),
                     cem.Rpc("get_tournament_status"),
-                    cem.client->GetAccountAsync(cem.session).Get().User.Metadata};
+                    ada.Rpc("get_tournament_status"),
+                    HelpRecord(derya, elite, derya),
+                    cem.client->GetAccountAsync(cem.session).Get().User.Metadata,
+                    cem.client->GetAccountAsync(cem.session).Get().User.Location,
+                    cem.client->ListUserGroupsAsync(cem.session, 100).Get().size()};
     };
     const json before = state();
     for (const auto& [caller, function, payload, refusal] : cases)
         EXPECT_EQ(OutcomeOf([&] { caller.Rpc(function, payload); }), refusal) << function << payload;
+    for (const auto& [caller, method, target, body, refusal] : directCases)
+        EXPECT_EQ(DirectOutcome(*this, caller, method, target, body), refusal) << method << " " << target;
     EXPECT_EQ(state(), before);
+
+    EXPECT_EQ(HelpRecord(derya, team, ada), json()) << "a team's help is for the team alone";
+    EXPECT_EQ(HelpRecord(cem, team, ada), json());
+    EXPECT_EQ(HelpRecord(bora, team, ada)["help_status"], 1);
+    RawSocket socket(players.network, server->Port(), "/ws?token=" + cem.session->AuthToken());
+    socket.Send(R"({"cid":"1","channel_join":{"target":"lobby","type":1}})");
+    EXPECT_EQ(json::parse(socket.Next().value()),
+              (json{{"cid", "1"}, {"error", {{"code", 7}, {"message", "Bu istek kapalı"}}}}));
 
     std::string longestName;
     for (int i = 0; i < 25; ++i) longestName += "ğ";
