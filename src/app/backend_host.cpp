@@ -43,11 +43,10 @@ std::unique_ptr<server::Server> StartLocalServer(Settings& settings, const std::
 
 /// The content host is the backend's unless a setting names another.
 void FillContentHost(Settings& settings) {
-    for (const std::string part : {"scheme", "host", "port"}) {
-        const std::string& value = settings.Get("content_" + part);
-        if (value.empty() || value == "0")
-            settings.Set(fmt::format("content_{}={}", part, settings.Get("backend_" + part)));
-    }
+    if (settings.Get("content_scheme").empty())
+        settings.Set("content_scheme=" + settings.Get("backend_scheme"));
+    if (settings.Get("content_host").empty()) settings.Set("content_host=" + settings.Get("backend_host"));
+    if (settings.GetInt("content_port") == 0) settings.Set("content_port=" + settings.Get("backend_port"));
 }
 
 void FillContentAddresses(Settings& settings) {
