@@ -17,12 +17,12 @@ void PointAt(const server::Server& local, Settings& settings) {
     settings.Set("server_key=" + address.serverKey);
 }
 
-void FillTimeServer(Settings& settings, int backendTimePort) {
+void FillTimeServer(Settings& settings, int contentTimePort) {
     constexpr int ntpPort = 123;
-    const bool usesBackend = settings.Get("time_host").empty();
-    if (usesBackend) settings.Set("time_host=" + settings.Get("backend_host"));
+    const bool usesContentHost = settings.Get("time_host").empty();
+    if (usesContentHost) settings.Set("time_host=" + settings.Get("content_host"));
     if (settings.GetInt("time_port") == 0)
-        settings.Set(fmt::format("time_port={}", usesBackend ? backendTimePort : ntpPort));
+        settings.Set(fmt::format("time_port={}", usesContentHost ? contentTimePort : ntpPort));
 }
 
 /// A damaged server must not keep anybody from playing; the game is then simply offline.
@@ -41,9 +41,17 @@ std::unique_ptr<server::Server> StartLocalServer(Settings& settings, const std::
     }
 }
 
+/// The content host is the backend's unless a setting names another.
+void FillContentHost(Settings& settings) {
+    if (settings.Get("content_scheme").empty())
+        settings.Set("content_scheme=" + settings.Get("backend_scheme"));
+    if (settings.Get("content_host").empty()) settings.Set("content_host=" + settings.Get("backend_host"));
+    if (settings.GetInt("content_port") == 0) settings.Set("content_port=" + settings.Get("backend_port"));
+}
+
 void FillContentAddresses(Settings& settings) {
-    const server::ContentUrls urls(fmt::format("{}://{}:{}", settings.Get("backend_scheme"),
-                                               settings.Get("backend_host"), settings.Get("backend_port")));
+    const server::ContentUrls urls(fmt::format("{}://{}:{}", settings.Get("content_scheme"),
+                                               settings.Get("content_host"), settings.Get("content_port")));
     const auto fill = [&](const std::string& name, const std::string& value) {
         if (settings.Get(name).empty()) settings.Set(name + "=" + value);
     };
@@ -65,8 +73,12 @@ std::unique_ptr<server::Server> HostBackend(Settings& settings, const std::files
     std::unique_ptr<server::Server> local;
     if (settings.Get("backend_host").empty())
         local = StartLocalServer(settings, dataFolder / "server", clock);
+    // The local server's network time may be on a port of its own; a dizava-server elsewhere serves it on the
+    // number of its HTTP port unless told otherwise.
+    const bool contentIsLocal = local && settings.Get("content_host").empty();
+    FillContentHost(settings);
     FillContentAddresses(settings);
-    FillTimeServer(settings, local ? local->TimePort() : settings.GetInt("backend_port"));
+    FillTimeServer(settings, contentIsLocal ? local->TimePort() : settings.GetInt("content_port"));
     return local;
 }
 

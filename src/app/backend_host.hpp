@@ -13,7 +13,8 @@ class Server;
 }
 
 /// Without the setting backend_host, starts the local server and points the backend settings at it. Either
-/// way, the addresses of content that were left empty become those of the backend's host.
+/// way, the addresses of content and network time that were left empty become those of the content host,
+/// which is the backend's unless content_host names another.
 std::unique_ptr<server::Server> HostBackend(Settings& settings, const std::filesystem::path& dataFolder,
                                             const Clock& clock);
 

@@ -30,11 +30,23 @@ Sequence InternetConnectionChecker::Trigger() {
 }
 
 Sequence InternetConnectionChecker::CheckConnection() {
-    bool isConnected = false;
+    bool isConnected = false, refusesHead = false;
     try {
-        isConnected = (co_await Service<Http>().Head(URL, TimeOutInSeconds)).status == 200;
+        Http& http = Service<Http>();
+        isConnected =
+            (co_await (headIsRefused_ ? http.Get(URL, TimeOutInSeconds) : http.Head(URL, TimeOutInSeconds)))
+                .status == 200;
+    } catch (const HttpError& error) {
+        refusesHead = !headIsRefused_ && (error.status == notImplemented || error.status == notAllowed);
+        if (!refusesHead) LogInfo("hata aliyoruz {}", error.what());
     } catch (const std::exception& error) {
         LogInfo("hata aliyoruz {}", error.what());
+    }
+    if (refusesHead) {
+        // A server that knows no HEAD, as some backends' health checks do, is asked with GET from now on.
+        headIsRefused_ = true;
+        Run(CheckConnection());
+        co_return;
     }
     const bool PreStatus = std::exchange(InternetConnection, isConnected);
     if (isConnected != PreStatus) OnInternetConnectionChanged();

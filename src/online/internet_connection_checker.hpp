@@ -18,8 +18,12 @@ public:
     void Start() override;
 
 private:
+    static constexpr int notAllowed = 405, notImplemented = 501;
+
     Sequence Trigger();
     Sequence CheckConnection();
+
+    bool headIsRefused_ = false;
 };
 
 /// What the latest probe found.

@@ -35,6 +35,8 @@ constexpr Kind text{"a text", [](std::string_view) { return true; }};
 constexpr Kind secret{"a text that is not empty", [](std::string_view v) { return !v.empty(); }, true};
 constexpr Kind port{"a number from 0 to 65535", IsPort};
 constexpr Kind scheme{"http or https", [](std::string_view v) { return v == "http" || v == "https"; }};
+constexpr Kind schemeOrNone{"http, https or empty",
+                            [](std::string_view v) { return v.empty() || scheme.accepts(v); }};
 constexpr Kind onOff{"true or false", IsSwitch};
 
 struct Setting {
@@ -49,10 +51,13 @@ constexpr Setting table[] = {
     {"backend_host", text, "", "the game backend; when empty, the game runs its own"},
     {"backend_port", port, "7350", "the port of backend_host"},
     {"server_key", secret, DIZAVA_SERVER_KEY, "the key that the backend expects of its clients"},
-    {"probe_url", text, "", "a page that answers HEAD with 200 while there is internet"},
+    {"content_scheme", schemeOrNone, "", "how content_host is reached; when empty, as the backend"},
+    {"content_host", text, "", "the host of the addresses left empty below; when empty, the backend's"},
+    {"content_port", port, "0", "the port of content_host; 0 is the backend's"},
+    {"probe_url", text, "", "a page that answers HEAD or GET with 200 while there is internet"},
     {"region_url", text, "", "the geo-IP service that names the player's leaderboard region"},
-    {"time_host", text, "", "the SNTP server; when empty, the backend's host"},
-    {"time_port", port, "0", "its port; 0 is 123 for a time_host, else the backend's"},
+    {"time_host", text, "", "the SNTP server; when empty, the content host"},
+    {"time_port", port, "0", "its port; 0 is 123 for a time_host, else the content host's"},
     {"section_pictures_url", text, "", "the folder of the section pictures, ending in imagesquillon/"},
     {"support_address", text, "destek@example.com", "where feedback mail goes"},
     {"social_app_link", text, "social://user?name=dizava",

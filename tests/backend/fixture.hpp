@@ -19,6 +19,23 @@ struct BackendTest : testing::Test, TestBackend {
     TestPlayer& cem = players.Add("Cem");
 };
 
+/// The same on the local server, or on the outside one when one is named; else the test is skipped.
+struct AnyServerTest : testing::TestWithParam<Where>, TestBackend {
+    AnyServerTest() : TestBackend(ServerFor(GetParam())) {}
+    void SetUp() override {
+        if (GetParam() == Where::Outside && !IsOutside()) GTEST_SKIP() << noOutsideServer;
+    }
+
+    TestPlayer& ada = players.Add("Ada");
+    TestPlayer& bora = players.Add("Bora");
+    TestPlayer& cem = players.Add("Cem");
+};
+
+/// For what only the local server can show: its clock set at will, or boards that hold only this test's
+/// players.
+#define SKIP_ON_OUTSIDE_SERVER(needs) \
+    if (IsOutside()) GTEST_SKIP() << "the outside server has not " needs
+
 /// "status: message" for a refusal, the message for another failure, "ok" for none.
 template <class Action>
 std::string OutcomeOf(Action action) {

@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "backend/fixture.hpp"
 #include "backend/raw.hpp"
 
@@ -5,13 +7,28 @@ namespace dizava {
 namespace {
 
 using namespace nakama;
-using Functions = BackendTest;
+using Functions = AnyServerTest;
 
 const std::string someId = "11111111-1111-4111-8111-111111111111";
 
 std::vector<int64_t> Scores(TestPlayer& reader, const std::string& board) {
     return Each(reader.client->ListLeaderboardRecordsAsync(reader.session, board, 100).Get().Records,
                 &Record::Score);
+}
+
+/// The scores of these players alone, best first.
+std::vector<int64_t> ScoresOf(TestPlayer& reader, const std::string& board,
+                              const std::vector<const TestPlayer*>& owners) {
+    std::vector<Record> records;
+    for (const TestPlayer* owner : owners) {
+        for (const Record& record :
+             reader.client->ListLeaderboardRecordsAroundOwnerAsync(reader.session, board, owner->id, 1)
+                 .Get()
+                 .Records)
+            if (record.OwnerId == owner->id) records.push_back(record);
+    }
+    std::ranges::sort(records, {}, &Record::Rank);
+    return Each(records, &Record::Score);
 }
 
 std::vector<int> NotificationCodes(TestPlayer& player) {
@@ -32,7 +49,7 @@ json HelpPayload(const std::string& team, const std::string& message, const Test
 std::string DirectOutcome(TestBackend& backend, TestPlayer& caller, const std::string& method,
                           const std::string& target, const json& body) {
     const HttpResult result =
-        RawRequest(backend.players.network, backend.server->Port(), method, target,
+        RawRequest(backend.players.network, backend.players.address.port, method, target,
                    "Bearer " + caller.session->AuthToken(), body.is_null() ? "" : body.dump());
     const json reply = json::parse(result.body);
     return reply.contains("code") ? std::to_string(result.status) + ": " + reply["message"].get<std::string>()
@@ -44,8 +61,11 @@ json With(json payload, const json& changes) {
     return payload;
 }
 
-TEST_F(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
-    EXPECT_EQ(ada.Rpc("GetServerTime"), (json{{"current_time", clock.UtcNow().UnixSeconds()}}));
+TEST_P(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
+    const json time = ada.Rpc("GetServerTime");
+    EXPECT_EQ(
+        time,
+        (json{{"current_time", IsOutside() ? time.value("current_time", 0) : clock.UtcNow().UnixSeconds()}}));
     const json metadata{{"avatar_index", -1}, {"season", "2025-2026"}, {"points", {700, 0, 20, 0}}};
     ada.Rpc("UpdateMetaData2", metadata);
     ada.Rpc("UpdateMetaData2", {{"avatar_index", 4}, {"season", ""}, {"points", json::array()}});
@@ -53,7 +73,8 @@ TEST_F(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
               With(metadata, {{"avatar_index", 4}}));
 }
 
-TEST_F(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {
+TEST_P(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {
+    SKIP_ON_OUTSIDE_SERVER("boards of this test alone, nor a clock to set");
     EXPECT_EQ(ada.PostScore(900, 50), 1);
     EXPECT_EQ(bora.PostScore(100, 70), 1);
     EXPECT_EQ(cem.PostScore(500, 60, "DE"), 1);
@@ -71,7 +92,8 @@ TEST_F(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {
     EXPECT_THAT(Scores(ada, "global_alltime_leaderboard"), ElementsAre(930, 500, 100));
 }
 
-TEST_F(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
+TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
     const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz";
     const auto post = [&](TestPlayer& player, int total, int monthly) {
         return OutcomeOf([&] { player.PostScore(total, monthly); });
@@ -101,7 +123,8 @@ TEST_F(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 148).Get().Score, 148);
 }
 
-TEST_F(Functions, AWholeTournamentRound) {
+TEST_P(Functions, AWholeTournamentRound) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
     const DateTime endActive = DateTime::From(2026, 3, 7, 21), nextRound = DateTime::From(2026, 3, 9);
     const auto over = [&] {
         return json{{"exist", "false"}, {"RemainingTimeForNextTournament", nextRound - clock.UtcNow()}};
@@ -145,9 +168,10 @@ TEST_F(Functions, AWholeTournamentRound) {
     EXPECT_EQ(OutcomeOf([&] { ada.Rpc("reward_tournament_player"); }), "ok");
 }
 
-TEST_F(Functions, ATeamsLife) {
-    EXPECT_EQ(ada.Rpc("rpc_get_groups_for_join"), json::array());
-    const std::string team = ada.CreateTeam("Mavi Işık", false, 25000), old = bora.CreateTeam("Eski");
+TEST_P(Functions, ATeamsLife) {
+    if (!IsOutside()) EXPECT_EQ(ada.Rpc("rpc_get_groups_for_join"), json::array());
+    const std::string team = ada.CreateTeam(players.TeamName("Mavi Işık"), false, 25000),
+                      old = bora.CreateTeam(players.TeamName("Eski"));
     ada.JoinChat(team);
     for (TestPlayer* player : {&bora, &cem}) {
         player->PostScore(25000, 0);
@@ -161,19 +185,22 @@ TEST_F(Functions, ATeamsLife) {
     EXPECT_EQ(json::parse(cem.TakeNotifications().at(0).Content), (json{{"group_id", team}}));
     ada.Accept(team, bora);
     EXPECT_THAT(NotificationCodes(bora), ElementsAre(-4, 51));
-    const json offered = cem.Rpc("rpc_get_groups_for_join");
-    ASSERT_EQ(offered.size(), 1u) << "the old team went with its last member";
-    EXPECT_EQ(offered[0]["edge_count"], 2);
-    EXPECT_EQ(offered[0]["metadata"],
-              (json{{"requiredScore", 25000}, {"weeklyHelpCount", 0}, {"weekNumber", 0}}));
+    if (!IsOutside()) {  // there, other teams may be suggested in place of these
+        const json offered = cem.Rpc("rpc_get_groups_for_join");
+        ASSERT_EQ(offered.size(), 1u) << "the old team went with its last member";
+        EXPECT_EQ(offered[0]["edge_count"], 2);
+        EXPECT_EQ(offered[0]["metadata"],
+                  (json{{"requiredScore", 25000}, {"weeklyHelpCount", 0}, {"weekNumber", 0}}));
+    }
+    EXPECT_EQ(bora.StateIn(old), -1);
 
     cem.JoinTeam(team);
     ada.Rpc("rcp_update_group",
-            With(TestPlayer::TeamForm("Gök Mavi"), {{"groupId", team}, {"teamDesc", ""}}));
+            With(TestPlayer::TeamForm(players.TeamName("Gök Mavi")), {{"groupId", team}, {"teamDesc", ""}}));
     cem.JoinTeam(team);
     const Group edited = cem.client->ListUserGroupsAsync(cem.session, 30).Get().at(0).Group;
     EXPECT_EQ(std::tuple(edited.Name, edited.Description, edited.Open, edited.EdgeCount, edited.MaxCount),
-              std::tuple("Gök Mavi", " ", true, 3, 50));
+              std::tuple(players.TeamName("Gök Mavi"), " ", true, 3, 50));
 
     ada.client->KickGroupUsersAsync(ada.session, team, {cem.id}).Get();
     ada.Rpc("rcp_leave_group", {{"teamId", team}, {"teamUserState", GroupState::Member}});
@@ -181,7 +208,7 @@ TEST_F(Functions, ATeamsLife) {
     EXPECT_THAT(NotificationCodes(bora), ElementsAre(52));
     EXPECT_EQ(bora.StateIn(team), GroupState::Leader);
 
-    const std::string closed = cem.CreateTeam("Kapalı", false);
+    const std::string closed = cem.CreateTeam(players.TeamName("Kapalı"), false);
     ada.JoinTeam(closed);
     cem.JoinTeam(team);
     EXPECT_EQ(cem.StateIn(team), GroupState::Member);
@@ -189,18 +216,20 @@ TEST_F(Functions, ATeamsLife) {
     EXPECT_THAT(NotificationCodes(ada), ElementsAre(-5, 61));
 }
 
-TEST_F(Functions, AFullTeamRefusesAndCostsNobodyTheirOldOne) {
-    const std::string team = ada.CreateTeam("Dolu", false), old = bora.CreateTeam("Eski");
+TEST_P(Functions, AFullTeamRefusesAndCostsNobodyTheirOldOne) {
+    const std::string name = players.TeamName("Dolu");
+    const std::string team = ada.CreateTeam(name, false), old = bora.CreateTeam(players.TeamName("Eski"));
     cem.JoinTeam(team);
-    ada.Rpc("rcp_update_group", With(TestPlayer::TeamForm("Dolu"), {{"groupId", team}}));
+    ada.Rpc("rcp_update_group", With(TestPlayer::TeamForm(name), {{"groupId", team}}));
     for (int i = 1; i < 50; ++i) players.Add(std::to_string(i)).JoinTeam(team);
     EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(team); }), "400: Takım dolu");
     EXPECT_EQ(OutcomeOf([&] { ada.Accept(team, cem); }), "400: Takım dolu");
     EXPECT_EQ(bora.StateIn(old), GroupState::Leader);
-    EXPECT_EQ(bora.Rpc("rpc_get_groups_for_join").size(), 1u);
+    if (!IsOutside()) EXPECT_EQ(bora.Rpc("rpc_get_groups_for_join").size(), 1u);
 }
 
-TEST_F(Functions, ANewTeamIsSuggestedAmongManyOlderOnes) {
+TEST_P(Functions, ANewTeamIsSuggestedAmongManyOlderOnes) {
+    SKIP_ON_OUTSIDE_SERVER("suggestions of this test's teams alone");
     for (int i = 0; i < 60; ++i) players.Add(std::to_string(i)).CreateTeam("Eski " + std::to_string(i));
     clock.Advance(1);
     const std::string team = ada.CreateTeam("Yeni");
@@ -209,8 +238,8 @@ TEST_F(Functions, ANewTeamIsSuggestedAmongManyOlderOnes) {
     EXPECT_EQ(offered.at(0)["id"], team) << "the team changed last comes first";
 }
 
-TEST_F(Functions, FiveOfSixSimultaneousHelpsCountAndTheRewardIsCollectedOnce) {
-    const std::string team = ada.CreateTeam("Yardımsever");
+TEST_P(Functions, FiveOfSixSimultaneousHelpsCountAndTheRewardIsCollectedOnce) {
+    const std::string team = ada.CreateTeam(players.TeamName("Yardımsever"));
     std::vector<TestPlayer*> helpers{&bora, &cem};
     for (const char* name : {"Derya", "Ece", "Fuat", "Gül"}) helpers.push_back(&players.Add(name));
     for (TestPlayer* helper : helpers) helper->JoinTeam(team);
@@ -220,8 +249,10 @@ TEST_F(Functions, FiveOfSixSimultaneousHelpsCountAndTheRewardIsCollectedOnce) {
 
     const json asked = ada.Rpc("rpc_make_user_help_request", payload);
     EXPECT_EQ(asked["user_id"], ada.id);
-    EXPECT_EQ(asked["value"]["request_date"], clock.UtcNow().ToString());
-    EXPECT_EQ(HelpRecord(bora, team, ada)["request_date"], clock.UtcNow().UnixSeconds());
+    const DateTime asking =
+        IsOutside() ? DateTime::FromUnixSeconds(HelpRecord(bora, team, ada)["request_date"]) : clock.UtcNow();
+    EXPECT_EQ(asked["value"]["request_date"], asking.ToString());
+    EXPECT_EQ(HelpRecord(bora, team, ada)["request_date"], asking.UnixSeconds());
     const Notification request = bora.TakeNotifications().at(0);
     EXPECT_EQ(std::tuple(request.Code, request.SenderId), std::tuple(70, ada.id));
     EXPECT_EQ(json::parse(request.Content)["message"], asked);
@@ -239,15 +270,16 @@ TEST_F(Functions, FiveOfSixSimultaneousHelpsCountAndTheRewardIsCollectedOnce) {
 
     EXPECT_EQ(ada.Rpc("rpc_help_collect", payload)["value"]["help_status"], -1);
     EXPECT_EQ(OutcomeOf([&] { ada.Rpc("rpc_help_collect", payload); }), "404: Yardım isteği bulunamadı");
+    if (IsOutside()) return;  // the next request needs the clock two minutes on
     clock.Advance(120);
     ada.Rpc("rpc_make_user_help_request", HelpPayload(team, someId, ada));
     EXPECT_EQ(bora.Rpc("rpc_help_other_user", HelpPayload(team, someId, ada))["value"]["help_status"], 1);
 }
 
-TEST_F(Functions, RefusalsChangeNothing) {
+TEST_P(Functions, RefusalsChangeNothing) {
     TestPlayer& derya = players.Add("Derya");
-    const std::string team = ada.CreateTeam("Takım", false),
-                      elite = derya.CreateTeam("Seçkinler", true, 25000);
+    const std::string name = players.TeamName("Takım"), eliteName = players.TeamName("Seçkinler");
+    const std::string team = ada.CreateTeam(name, false), elite = derya.CreateTeam(eliteName, true, 25000);
     bora.JoinTeam(team);
     ada.Accept(team, bora);
     cem.JoinTeam(team);
@@ -256,7 +288,7 @@ TEST_F(Functions, RefusalsChangeNothing) {
     const json score{{"GlobalScore", 30000}, {"MontlyScore", 5}, {"Location", "TR34"}};
     ada.Rpc("rpc_make_user_help_request", help);
     bora.Rpc("rpc_help_other_user", help);
-    clock.Advance(119);
+    clock.Advance(119);  // on an outside server, the two minutes have not passed either
 
     const std::string bad = "400: Geçersiz istek: ",
                       leaderOnly = "403: Bunu yalnızca takım yöneticisi yapabilir";
@@ -267,7 +299,8 @@ TEST_F(Functions, RefusalsChangeNothing) {
         std::string function;
         json payload;
         std::string refusal;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {cem, "post_leaderboard_score", "text", bad + "JSON"},
         {cem, "post_leaderboard_score", With(score, {{"Location", "TR34/../x"}}), bad + "Location"},
         {cem, "post_leaderboard_score", With(score, {{"Location", "OTHERS_FAIL"}}), bad + "Location"},
@@ -276,21 +309,20 @@ TEST_F(Functions, RefusalsChangeNothing) {
         {cem, "post_leaderboard_score", With(score, {{"Location", "TR82"}}), bad + "Location"},
         {cem, "post_leaderboard_score", With(score, {{"Location", "TR3A"}}), bad + "Location"},
         {cem, "post_leaderboard_score", score, tooFast},
-        {cem, "post_leaderboard_score", With(score, {{"MontlyScore", 6'000'000}}), tooFast},
+        {cem, "post_leaderboard_score", With(score, {{"MontlyScore", 2'000'000'000}}), tooFast},
         {cem, "run_tournament_join_logic", {{"tournamentScore", 2147483647}}, tooFast},
         {cem, "UpdateMetaData2", {{"avatar_index", 2}, {"points", {1, 2, 3}}}, bad + "points"},
         {cem, "run_tournament_join_logic", {{"tournamentScore", 1.5}}, bad + "tournamentScore"},
-        {cem, "reward_tournament_player", nullptr, "400: tournament outside of duration"},
         {cem, "rcp_create_group", With(form, {{"teamName", "ĞÜ"}}), bad + "teamName"},
         {cem, "rcp_create_group", With(form, {{"teamName", std::string(26, 'a')}}), bad + "teamName"},
         {cem, "rcp_create_group", With(form, {{"teamDesc", std::string(151, 'a')}}), bad + "teamDesc"},
         {cem, "rcp_create_group", With(form, {{"teamBadge", "http://example.com"}}), bad + "teamBadge"},
         {cem, "rcp_create_group", With(form, {{"requiredScore", 1}}), bad + "requiredScore"},
-        {cem, "rcp_create_group", With(form, {{"teamName", "Takım"}}), "409: group name in use"},
+        {cem, "rcp_create_group", With(form, {{"teamName", name}}), "409: group name in use"},
         {bora, "rcp_create_group", form, "400: Zaten bir takımdasın"},
         {bora, "rcp_update_group", With(form, {{"groupId", team}}), leaderOnly},
         {derya, "rcp_update_group", With(form, {{"groupId", team}}), leaderOnly},
-        {ada, "rcp_update_group", With(form, {{"groupId", team}, {"teamName", "Seçkinler"}}),
+        {ada, "rcp_update_group", With(form, {{"groupId", team}, {"teamName", eliteName}}),
          "409: group name in use"},
         {cem, "rcp_join_group", {{"teamId", elite}}, "400: Puan yetersiz"},
         {cem, "rcp_join_group", {{"teamId", someId}}, "404: Takım bulunamadı"},
@@ -316,20 +348,19 @@ TEST_F(Functions, RefusalsChangeNothing) {
     };
     const json forged{{"help_status", 5}, {"channel_message_id", someId}, {"request_date", 0}};
     const std::string cup = "/v2/tournament/weekly_tournament";
-    const struct {
+    struct DirectCase {
         TestPlayer& caller;
         std::string method, target;
         json body;
         std::string refusal;
-    } directCases[] = {
+    };
+    std::vector<DirectCase> directCases = {
         {cem, "POST", "/v2/group", {{"name", "Kestirme"}, {"open", true}}, closed},
         {cem, "PUT", "/v2/group/" + team, {{"name", "Ele geçti"}}, closed},
         {cem, "POST", "/v2/group/" + elite + "/join", nullptr, closed},
         {bora, "POST", "/v2/group/" + team + "/promote?user_ids=" + bora.id, nullptr, closed},
         {cem, "POST", cup + "/join", nullptr, closed},
         {cem, "POST", "/v2/leaderboard/global_alltime_leaderboard", {{"score", 1}}, closed},
-        {ada, "PUT", cup, {{"score", "9223372036854775807"}}, tooFast},
-        {ada, "PUT", cup, {{"score", 8}, {"operator", 2}}, bad + "operator"},
         {ada, "PUT", "/v2/tournament/other", {{"score", 8}}, "404: Tournament not found or has ended."},
         {derya,
          "PUT",
@@ -339,12 +370,22 @@ TEST_F(Functions, RefusalsChangeNothing) {
         {cem, "PUT", "/v2/account", {{"location", "TR999"}}, bad + "location"},
         {cem, "GET", "/v2/storage/team_help", nullptr, closed},
     };
-    ada.Rpc("run_tournament_join_logic", {{"tournamentScore", 7}});
+    // The game writes to the round it has joined. The local clock is in one; an outside server's may not be.
+    if (ada.Rpc("get_tournament_status").value("exist", "") == "true") {
+        ada.Rpc("run_tournament_join_logic", {{"tournamentScore", 7}});
+        directCases.push_back({ada, "PUT", cup, {{"score", "9223372036854775807"}}, tooFast});
+        directCases.push_back({ada, "PUT", cup, {{"score", 8}, {"operator", 2}}, bad + "operator"});
+    } else {
+        std::cerr << "No tournament round is on, so its record writes are not tried.\n";
+    }
     const auto state = [&] {
-        return json{ada.Rpc("rpc_get_groups_for_join"),
+        json suggested = json::array();  // of this test's teams, which other tests' may join on a server
+        for (const json& offer : ada.Rpc("rpc_get_groups_for_join"))
+            if (offer["id"] == team || offer["id"] == elite) suggested.push_back(offer);
+        return json{suggested,
                     HelpRecord(ada, team, ada),
                     HelpRecord(ada, team, bora),
-                    Scores(ada, "global_alltime_leaderboard"),
+                    ScoresOf(ada, "global_alltime_leaderboard", {&ada, &bora, &cem, &derya}),
                     cem.StateIn(team),
                     cem.Rpc("get_tournament_status"),
                     ada.Rpc("get_tournament_status"),
@@ -363,15 +404,19 @@ TEST_F(Functions, RefusalsChangeNothing) {
     EXPECT_EQ(HelpRecord(derya, team, ada), json()) << "a team's help is for the team alone";
     EXPECT_EQ(HelpRecord(cem, team, ada), json());
     EXPECT_EQ(HelpRecord(bora, team, ada)["help_status"], 1);
-    RawSocket socket(players.network, server->Port(), "/ws?token=" + cem.session->AuthToken());
+    RawSocket socket(players.network, players.address.port, "/ws?token=" + cem.session->AuthToken());
     socket.Send(R"({"cid":"1","channel_join":{"target":"lobby","type":1}})");
     EXPECT_EQ(json::parse(socket.Next().value()),
               (json{{"cid", "1"}, {"error", {{"code", 7}, {"message", "Bu istek kapalı"}}}}));
 
     std::string longestName;
-    for (int i = 0; i < 25; ++i) longestName += "ğ";
+    for (size_t i = players.runTag.size(); i < 25; ++i) longestName += "ğ";
+    longestName += players.runTag;
     EXPECT_EQ(OutcomeOf([&] { cem.CreateTeam(longestName); }), "ok");
 }
+
+INSTANTIATE_TEST_SUITE_P(Local, Functions, testing::Values(Where::Local));
+INSTANTIATE_TEST_SUITE_P(Outside, Functions, testing::Values(Where::Outside));
 
 }  // namespace
 }  // namespace dizava

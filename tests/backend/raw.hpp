@@ -9,6 +9,7 @@
 
 #include "platform/desktop/net/network.hpp"
 #include "platform/desktop/net/transport.hpp"
+#include "support/basics/tcp.hpp"
 
 /// Peers that speak below the client's level, so that they can say what it never would.
 namespace dizava {
@@ -36,37 +37,6 @@ private:
     std::deque<std::string> frames_;
     bool closed_ = false;
     std::unique_ptr<WebSocket> link_;
-};
-
-/// A blocking TCP connection on loopback.
-class Tcp {
-public:
-    static int ConnectTo(int port);
-
-    explicit Tcp(int descriptor) : descriptor(descriptor) {}
-    ~Tcp();
-    Tcp(const Tcp&) = delete;
-
-    void Write(std::string_view bytes);
-    /// Empty at the end.
-    std::string Read();
-    /// Sends no more, and gives all that comes until the other side closes.
-    std::string Finish();
-
-    const int descriptor;
-};
-
-/// Runs `serve` on a thread for each connection to a free loopback port. Its clients must go before it does.
-class FakeServer {
-public:
-    explicit FakeServer(std::function<void(Tcp&)> serve);
-    ~FakeServer();
-
-    int port = 0;
-
-private:
-    Tcp listening_;
-    std::thread thread_;
 };
 
 }  // namespace dizava

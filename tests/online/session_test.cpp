@@ -1,12 +1,17 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "app/backend_host.hpp"
 #include "base/files.hpp"
+#include "base/text.hpp"
 #include "competition/tournament_season_controller.hpp"
 #include "online/avatars.hpp"
 #include "online/internet_connection_checker.hpp"
 #include "online/online_scenario.hpp"
 #include "online/timer_controller.hpp"
+#include "platform/settings.hpp"
+#include "platform/standin/virtual_clock.hpp"
+#include "support/basics/tcp.hpp"
 
 namespace dizava {
 namespace {
@@ -186,6 +191,70 @@ TEST_F(Session, EverythingCopesWithoutAnAccountAfterAFailedFetch) {
     TapWhenThere("ProfileUpdateButton");
     game->Wait(1);
     EXPECT_EQ(Online().OwnUser().DisplayName, "Deniz");
+}
+
+TEST(ContentHost, IsTheBackendsUnlessNamedAndServesEveryAddressLeftEmpty) {
+    const struct {
+        std::vector<std::string> settings;
+        std::string probe, region, pictures, timeHost;
+        int timePort;
+    } cases[] = {
+        {{},
+         "https://games.example:7350/healthcheck",
+         "https://games.example:7350/content/geoip/region.json",
+         "https://games.example:7350/content/imagesquillon/",
+         "games.example",
+         7350},
+        {{"content_scheme=http", "content_host=files.example", "content_port=7360"},
+         "http://files.example:7360/healthcheck",
+         "http://files.example:7360/content/geoip/region.json",
+         "http://files.example:7360/content/imagesquillon/",
+         "files.example",
+         7360},
+        {{"content_host=files.example", "time_host=time.example", "region_url=https://geo.example/r"},
+         "https://files.example:7350/healthcheck",
+         "https://geo.example/r",
+         "https://files.example:7350/content/imagesquillon/",
+         "time.example",
+         123},
+        {{"content_port=8080", "time_port=9123"},
+         "https://games.example:8080/healthcheck",
+         "https://games.example:8080/content/geoip/region.json",
+         "https://games.example:8080/content/imagesquillon/",
+         "games.example",
+         9123},
+    };
+    const VirtualClock clock(DateTime::From(2026, 3, 5, 12));
+    for (const auto& example : cases) {
+        Settings settings;
+        settings.Set("backend_host=games.example");
+        for (const std::string& setting : example.settings) settings.Set(setting);
+        EXPECT_EQ(HostBackend(settings, "/nonexistent", clock), nullptr);
+        EXPECT_EQ(
+            std::tuple(settings.Get("probe_url"), settings.Get("region_url"),
+                       settings.Get("section_pictures_url"), settings.Get("time_host"),
+                       settings.GetInt("time_port")),
+            std::tuple(example.probe, example.region, example.pictures, example.timeHost, example.timePort))
+            << Join(example.settings, " ");
+        EXPECT_THAT(settings.Get("remote_settings_url"), StartsWith(settings.Get("probe_url").substr(0, 20)));
+    }
+}
+
+TEST_F(Session, AProbedServerThatKnowsNoHeadIsAskedWithGet) {
+    std::atomic<int> heads = 0, gets = 0;
+    const FakeServer healthCheck([&](Tcp& connection) {
+        const bool head = connection.Read().starts_with("HEAD ");
+        ++(head ? heads : gets);
+        connection.Write(
+            head ? "HTTP/1.1 501 Not Implemented\r\nContent-Length: 43\r\nConnection: close\r\n\r\n"
+                 : "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}");
+    });
+    options.settings.Set(fmt::format("probe_url=http://127.0.0.1:{}/healthcheck", healthCheck.port));
+    LaunchOnline(3).Wait(11);
+    EXPECT_EQ(heads, 1);
+    EXPECT_GE(gets, 3);
+    EXPECT_EQ(log.Count("hata aliyoruz"), 0);
+    Quit();
 }
 
 TEST(PlayerMetadata, HasItsStoredFormAndItsSeasonTurnsInDecember) {

@@ -11,6 +11,9 @@ namespace dizava {
 /// The game among teams whose other players are real clients.
 class TeamTest : public OnlineTest {
 protected:
+    explicit TeamTest(std::optional<nakama::ServerAddress> outside = std::nullopt)
+        : OnlineTest(std::move(outside)) {}
+
     /// On the welcome screen, with the team button in place.
     void Start(int completedLevels = 60) {
         options.prepare = [] { Prefs().SetInt("ChatDisclaimer", 1); };

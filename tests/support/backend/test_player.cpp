@@ -7,8 +7,8 @@ namespace dizava {
 using nlohmann::json;
 
 TestPlayer::TestPlayer(nakama::Backend& backend, const nakama::ServerAddress& address,
-                       const std::string& name)
-    : deviceId("device-" + ToHex(Md5(name))),
+                       const std::string& name, const std::string& deviceName)
+    : deviceId("device-" + ToHex(Md5(deviceName.empty() ? name : deviceName))),
       client(backend.NewClient(address)),
       session(client->AuthenticateDeviceAsync(deviceId, true).Get()),
       id(session->UserId()),

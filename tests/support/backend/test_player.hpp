@@ -7,12 +7,13 @@
 
 namespace dizava {
 
-/// Another player, as a real client whose calls block and throw. The account is made on first use of a name,
-/// with that display name, the location "TR34" and ordinary metadata. Anything else goes through `client` and
-/// `session`, with `.Get()` on the reply.
+/// Another player, as a real client whose calls block and throw. The account is made on first use of a device
+/// name (by default the name), with the name as display name, the location "TR34" and ordinary metadata.
+/// Anything else goes through `client` and `session`, with `.Get()` on the reply.
 class TestPlayer {
 public:
-    TestPlayer(nakama::Backend& backend, const nakama::ServerAddress& address, const std::string& name);
+    TestPlayer(nakama::Backend& backend, const nakama::ServerAddress& address, const std::string& name,
+               const std::string& deviceName = "");
 
     /// Calls a server function; a null payload is sent as the empty text.
     nlohmann::json Rpc(const std::string& function, const nlohmann::json& payload = nullptr);

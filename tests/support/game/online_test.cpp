@@ -5,12 +5,14 @@
 
 namespace dizava {
 
-OnlineTest::OnlineTest() {
-    const nakama::ServerAddress address = backend.server->Address();
+OnlineTest::OnlineTest(std::optional<nakama::ServerAddress> outside) : backend(std::move(outside)) {
+    const nakama::ServerAddress &address = backend.players.address, content = backend.server->Address();
     backend.options.timePort = backend.server->TimePort();
     for (const std::string& setting :
          {"backend_scheme=" + address.scheme, "backend_host=" + address.host,
           "backend_port=" + std::to_string(address.port), "server_key=" + address.serverKey,
+          "content_scheme=" + content.scheme, "content_host=" + content.host,
+          "content_port=" + std::to_string(content.port),
           "time_port=" + std::to_string(backend.options.timePort)}) {
         options.settings.Set(setting);
     }

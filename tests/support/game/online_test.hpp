@@ -6,10 +6,11 @@
 namespace dizava {
 
 /// A test of games and other players on one server, which shares the games' virtual clock and outlives them.
-/// One game runs at a time, on the data folder of its device; the others are `AddPlayer`'s clients.
+/// One game runs at a time, on the data folder of its device; the others are `AddPlayer`'s clients. On an
+/// outside server the local one is the games' content host.
 class OnlineTest : public GameTest {
 protected:
-    OnlineTest();
+    explicit OnlineTest(std::optional<nakama::ServerAddress> outside = std::nullopt);
 
     /// Quits the game. The next launch is on the device of this name, which keeps its data.
     void UseDevice(const std::string& name);
