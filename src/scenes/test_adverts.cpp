@@ -3,6 +3,7 @@
 #include "gameplay/back_key_catcher.hpp"
 #include "platform/resources.hpp"
 #include "platform/standin/ad_stage.hpp"
+#include "platform/standin/test_consent.hpp"
 #include "scenes/advert_views.hpp"
 #include "scenes/frames.hpp"
 #include "services/ads_controller.hpp"
@@ -66,7 +67,8 @@ private:
     }
 
     static std::string NoteOf(const std::string& network) {
-        return network + " · gerçek bir reklam değildir";
+        const bool personalised = Service<TestConsent>().AllowsPersonalisedAds();
+        return network + " · gerçek bir reklam değildir" + (personalised ? "" : " · kişiselleştirilmemiş");
     }
 
     void FollowBanner() {
