@@ -17,8 +17,16 @@
 
 namespace dizava {
 
+bool GameManager::IsBackBlocked() const {
+    if (!backButtonDisabled) return false;
+    for (auto claim = claims_.rbegin(); claim != claims_.rend(); ++claim) {
+        if (*claim) return (*claim)->Entered() <= backButtonDisabled.Since();
+    }
+    return true;
+}
+
 void GameManager::Back() {
-    if (backButtonDisabled) return;
+    if (IsBackBlocked()) return;
     Sounds().PlayButtonClick();
     LevelManager::instance->co.Stop();
     NewTutorialController& tutorial = *NewTutorialController::instance;
