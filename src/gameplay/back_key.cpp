@@ -41,6 +41,14 @@ void GameManager::CloseActiveScreen() {
         case Screens::WelcomeScreen: return OpenExitConfirmPopUp();
         case Screens::ExitConfirmPopUp: return CloseExitConfirmPopUp();
 
+        // A pending section gift is collected plain, as by the panel's own back control; a finish panel
+        // without one keeps the Back key to its buttons.
+        case Screens::LevelFinishPanel: {
+            LevelManager& level = *LevelManager::instance;
+            if (level.ReturnWithSectionCompletionGift) level.OnClickBackButton();
+            return;
+        }
+
         case Screens::MainLevelScreen:
         case Screens::SubLevelScreen: return BackButtonOnMainMenuPanel();
         case Screens::SettingsPanel: return SettingsController::instance->CloseSettingsPanel();
