@@ -66,9 +66,12 @@ private:
                           LightText(theme::bodySize));
     }
 
-    static std::string NoteOf(const std::string& network) {
+    /// The banner has room for one of the two remarks; its heading already says that it is a test.
+    static std::string NoteOf(const std::string& network, bool roomy = true) {
         const bool personalised = Service<TestConsent>().AllowsPersonalisedAds();
-        return network + " · gerçek bir reklam değildir" + (personalised ? "" : " · kişiselleştirilmemiş");
+        if (personalised) return network + " · gerçek bir reklam değildir";
+        return network +
+               (roomy ? " · gerçek bir reklam değildir · kişiselleştirilmemiş" : " · kişiselleştirilmemiş");
     }
 
     void FollowBanner() {
@@ -77,7 +80,7 @@ private:
         if (!shown) return;
         banner_->node.Place(At(shown->anchor, {}, {referenceSize.x, bannerHeight}, shown->anchor));
         banner_->color = shown->background;
-        bannerNote_->text = NoteOf(shown->network);
+        bannerNote_->text = NoteOf(shown->network, false);
     }
 
     void FollowFullScreen() {
