@@ -38,7 +38,7 @@ public:
     void CopyTo(Node& target) const override { target.Add<UnusableLook>(*this); }
 
 private:
-    static constexpr float faintAlpha = 0.45f;
+    static constexpr float faintAlpha = 0.55f;
     bool shownUsable_ = true;
 };
 
