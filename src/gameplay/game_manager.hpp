@@ -22,7 +22,8 @@ public:
         on_ = on;
         return *this;
     }
-    operator bool() const { return on_; }  // NOLINT(google-explicit-constructor): read as the flag it was
+    /// Read as the plain flag that it replaces.
+    operator bool() const { return on_; }
     /// The number of panels entered before it was set.
     unsigned Since() const { return since_; }
 
