@@ -22,8 +22,9 @@ class PartOfButton final : public PointerHandler {
 };
 
 /// The look of every button that cannot be used, whether it is disabled or not interactable. It is told by
-/// more than colour: a thick button loses its base and stands flat, as nothing that can be pressed does, and
-/// its face or icon turns faint against the ground. Kept while unusable, since screens redraw their buttons.
+/// more than colour: a thick button loses its base and stands flat, as nothing that can be pressed does, a
+/// glass one loses its rim, and the face or icon turns faint against the ground. Kept while unusable, since
+/// screens redraw their buttons.
 class UnusableLook final : public Component {
 public:
     void BeginLayout() override {
@@ -31,7 +32,9 @@ public:
         const bool usable = !button || (button->IsEnabled() && button->IsInteractable());
         if (usable && shownUsable_) return;
         shownUsable_ = usable;
-        if (Node* base = node.Find("Base")) base->SetActive(usable);
+        for (const char* edge : {"Base", "Rim"}) {
+            if (Node* found = node.Find(edge)) found->SetActive(usable);
+        }
         Node* faded = button && button->face ? button->face.Get() : node.Find("Icon");
         if (faded) faded->tint.a = usable ? 1 : faintAlpha;
     }
