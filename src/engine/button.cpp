@@ -14,7 +14,7 @@ void Button::SetHeld(bool held) {
 }
 
 void Button::Retint() {
-    if (!interactable_)
+    if (!interactable_ && greysOut)
         node.tint = Color::Grey(0.66f).WithAlpha(0.62f);
     else
         node.tint = held_ ? Color::Grey(face ? 0.95f : 0.82f) : colors::white;

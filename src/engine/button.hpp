@@ -6,13 +6,14 @@
 namespace dizava {
 
 /// A disabled button (SetEnabled) ignores taps and looks the same; one that is not interactable is greyed
-/// too.
+/// too, unless it draws a look of its own for that.
 class Button : public PointerHandler {
 public:
     Event<> onClick;
     /// A child that dips while the button is held. Without one the whole button darkens.
     Ref<Node> face;
     float dip = 8;
+    bool greysOut = true;
 
     bool IsInteractable() const { return interactable_; }
     void SetInteractable(bool interactable);

@@ -17,8 +17,16 @@
 
 namespace dizava {
 
+bool GameManager::IsBackBlocked() const {
+    if (!backButtonDisabled) return false;
+    for (auto claim = claims_.rbegin(); claim != claims_.rend(); ++claim) {
+        if (*claim) return (*claim)->Entered() <= backButtonDisabled.Since();
+    }
+    return true;
+}
+
 void GameManager::Back() {
-    if (backButtonDisabled) return;
+    if (IsBackBlocked()) return;
     Sounds().PlayButtonClick();
     LevelManager::instance->co.Stop();
     NewTutorialController& tutorial = *NewTutorialController::instance;
@@ -32,6 +40,14 @@ void GameManager::CloseActiveScreen() {
         case Screens::Gameplayscreen: return ReturnFromGameplay();
         case Screens::WelcomeScreen: return OpenExitConfirmPopUp();
         case Screens::ExitConfirmPopUp: return CloseExitConfirmPopUp();
+
+        // A pending section gift is collected plain, as by the panel's own back control; a finish panel
+        // without one keeps the Back key to its buttons.
+        case Screens::LevelFinishPanel: {
+            LevelManager& level = *LevelManager::instance;
+            if (level.ReturnWithSectionCompletionGift) level.OnClickBackButton();
+            return;
+        }
 
         case Screens::MainLevelScreen:
         case Screens::SubLevelScreen: return BackButtonOnMainMenuPanel();

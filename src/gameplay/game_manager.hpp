@@ -12,13 +12,34 @@ class Text;
 
 enum class PreviousScreen { WellcomeScreen = 0, MainLevelScreen = 1, SubLevelScreen = 2 };
 
+/// Blocks the Back key for what is on screen when it is set. A panel that opens above it later still answers
+/// Back, and the block holds again once that panel has closed.
+class BackBlock {
+public:
+    explicit BackBlock(const unsigned& claimsEntered) : claimsEntered_(&claimsEntered) {}
+    BackBlock& operator=(bool on) {
+        if (on && !on_) since_ = *claimsEntered_;
+        on_ = on;
+        return *this;
+    }
+    /// Read as the plain flag that it replaces.
+    operator bool() const { return on_; }
+    /// The number of panels entered before it was set.
+    unsigned Since() const { return since_; }
+
+private:
+    const unsigned* claimsEntered_;
+    bool on_ = false;
+    unsigned since_ = 0;
+};
+
 /// Knows what is on the screen, answers the Back key, and runs the welcome screen, the level menu and the
 /// notices.
 class GameManager final : public SingletonBehaviour<GameManager> {
 public:
     /// Where the Back key leads from a level.
     PreviousScreen prescreen = PreviousScreen::WellcomeScreen;
-    bool backButtonDisabled = false;
+    BackBlock backButtonDisabled{claimsEntered_};
 
     Ref<Node> WellcomeScreen, WellcomeScreenUI, GameplayScreen, BackgroundImage;
     Ref<Node> SettingsButtonInMainScreen, PlayButtonInMainScreen, PassportButtonInMainScreen,
@@ -90,8 +111,13 @@ public:
 private:
     friend class SavedScreen;
 
+    /// Counts every SavedScreen::Enter.
+    unsigned claimsEntered_ = 0;
+
     void StartNewPlayer();
     void CloseActiveScreen();
+    /// A panel entered after the Back block was set lies above it.
+    bool IsBackBlocked() const;
     void ReturnFromGameplay();
     void ShowMenuPage(Screens page);
     void HideWelcomeElements();

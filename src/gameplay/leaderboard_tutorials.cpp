@@ -25,8 +25,10 @@ Sequence GameManager::OfferLeaderboardTutorial() {
     constexpr const char* key = "LeaderboardButtonTutorialShowed";
     if (Prefs().GetInt(key) != 0) co_return;
     co_await Seconds(0.35f);
-    // When something has opened meanwhile, it waits for the next time.
+    // When something has opened meanwhile, or holds the Back key there (the daily gift), it waits for the
+    // next time.
     if (ActiveScreen() != Screens::WelcomeScreen && ActiveScreen() != Screens::LevelFinishPanel) co_return;
+    if (IsBackBlocked()) co_return;
     NewTutorialController::instance->PointAtLeaderboardButton();
     Prefs().SetInt(key, 1);
 }

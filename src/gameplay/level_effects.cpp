@@ -161,7 +161,7 @@ Sequence LevelManager::PopulateWordExtraWord(std::string word) {
     co_await Seconds(0.4f);
 
     FlyTournamentStar(bag);
-    WordBagText().text = std::to_string(foundExtraWords.size());
+    ShowWordBagCount();
     if (IsPlaying()) Pulse(WordBagButton->node, 1.2f, 0.35f).With(Ease::InBack);
 }
 

@@ -133,6 +133,7 @@ private:
     void HideControlsPanel();
     void setWordBagButton();
     Text& WordBagText() const;
+    void ShowWordBagCount();
     void SaveState();
 
     // level_grid.cpp

@@ -43,7 +43,7 @@ void LevelManager::InitializeLevel() {
     progress.GetSavedPuzzleIndexToSave();
     if (progress.PuzzleIndexToSave != -1) {
         StartLevel(progress.GetPuzzleState());
-        WordBagText().text = std::to_string(foundExtraWords.size());
+        ShowWordBagCount();
         return;
     }
     const bool allCompleted = progress.highestPuzzleIndex() >= progress.LevelCount();
@@ -139,6 +139,11 @@ Text& LevelManager::WordBagText() const {
 
 void LevelManager::setWordBagButton() {
     WordBagButton->node.SetActive(Prefs().GetInt("isFirstTimeExtraWord") == 1 || !foundExtraWords.empty());
+    ShowWordBagCount();
+}
+
+void LevelManager::ShowWordBagCount() {
+    // An empty bag shows no number, on a fresh level as on a resumed one.
     WordBagText().text = foundExtraWords.empty() ? "" : FormatN0(static_cast<double>(foundExtraWords.size()));
 }
 

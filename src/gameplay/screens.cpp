@@ -43,6 +43,7 @@ std::string_view ScreenName(Screens screen) {
 void SavedScreen::Enter(Screens screen) {
     Restore();
     screen_ = screen;
+    entered_ = ++GameManager::instance->claimsEntered_;
     GameManager::instance->claims_.emplace_back(*this);
 }
 

@@ -51,9 +51,12 @@ public:
     void Restore();
     bool IsEntered() const { return screen_ != Screens::None; }
     Screens Screen() const { return screen_; }
+    /// Which entry of a panel this was, counting from the first.
+    unsigned Entered() const { return entered_; }
 
 private:
     Screens screen_ = Screens::None;
+    unsigned entered_ = 0;
 };
 
 }  // namespace dizava

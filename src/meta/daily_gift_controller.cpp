@@ -5,6 +5,7 @@
 #include "engine/button.hpp"
 #include "engine/particles.hpp"
 #include "engine/text.hpp"
+#include "gameplay/new_tutorial_controller.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "meta/dialog_motion.hpp"
 #include "meta/gift_motion.hpp"
@@ -30,6 +31,12 @@ void PopIn(Button& button, float delay) {
     ScaleTo(button.node, 1, 0.3f).With(Ease::OutBack).Delay(delay);
 }
 
+/// The welcome screen with nothing over it: the gift waits for a tutorial and for the panel it leads to.
+bool IsWelcomeScreenFree() {
+    return ScreenManager().ActiveScreen() == Screens::WelcomeScreen &&
+           !NewTutorialController::instance->TutorialPanel->IsActive();
+}
+
 }  // namespace
 
 int NextStreak(int streak, int lastDay, int today) {
@@ -53,7 +60,7 @@ Sequence DailyGiftController::CheckDailyGift() {
         co_return;
     }
 
-    co_await Until([] { return IsVideoReady() && ScreenManager().ActiveScreen() == Screens::WelcomeScreen; });
+    co_await Until([] { return IsVideoReady() && IsWelcomeScreenFree(); });
     Prefs().SetInt(lastDayKey, today);
     Prefs().SetInt(streakKey, NextStreak(streak, lastDay, today));
     CollectButton->node.SetScale(0);

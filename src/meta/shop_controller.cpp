@@ -74,7 +74,7 @@ void ShopController::OpenShopPanel() {
     Sounds().PlayButtonClick();
     currentScreen.Enter(Screens::ShopPanel);
     SetPrices();
-    bundles[starterBundle - 1]->SetActive(!Prefs().HasKey(BundleContents(starterBundle).dateKey));
+    bundles[starterBundle - 1]->SetActive(!IsStarterBundleSold());
     ShopPanel->BringToFront();
     ShopPanel->SetActive(true);
     list->SetVerticalPosition(1);

@@ -1,5 +1,6 @@
 #include "meta/shop_goods.hpp"
 
+#include "platform/preferences.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {
@@ -22,6 +23,20 @@ Bundle BundleContents(int bundleGroup) {
         case 4: return {Tunables::SuperBundleCoinCount, Tunables::SuperBundleHintCount};
         default: return {};
     }
+}
+
+namespace {
+
+constexpr const char* starterBundleSoldKey = "StarterBundleSold";
+
+}  // namespace
+
+bool IsStarterBundleSold() {
+    return Prefs().HasKey(starterBundleSoldKey) || Prefs().HasKey(BundleContents(starterBundle).dateKey);
+}
+
+void MarkStarterBundleSold() {
+    Prefs().SetInt(starterBundleSoldKey, 1);
 }
 
 std::string PackProductId(int coinGroup) {

@@ -20,6 +20,11 @@ inline constexpr int starterBundle = 1;
 /// An empty one for a number outside 1 to 4.
 Bundle BundleContents(int bundleGroup);
 
+/// The starter bundle is sold once. Its day is stored once the network date is known; this mark is stored at
+/// the purchase, so that one bought offline, or by a run that ended first, is not sold again.
+bool IsStarterBundleSold();
+void MarkStarterBundleSold();
+
 /// The names that the store knows them by.
 std::string PackProductId(int coinGroup);
 std::string BundleProductId(int bundleGroup);

@@ -66,6 +66,7 @@ void ShopController::PurchasePack(int coinGroup) {
 }
 
 void ShopController::PurchaseBundle(int bundleGroup) {
+    if (bundleGroup == starterBundle && IsStarterBundleSold()) return;
     if (!purchase_.IsRunning())
         purchase_ = Run(Purchase(BundleProductId(bundleGroup), [=, this] { BuyBundleSucces(bundleGroup); }));
 }
@@ -87,8 +88,13 @@ void ShopController::BuyCoinSucces(int coinGroup) {
 void ShopController::BuyBundleSucces(int bundleGroup) {
     const Bundle bundle = BundleContents(bundleGroup);
     if (bundle.dateKey) Run(SetPurchasedTime(bundleGroup));
+    // The mark, the hints and the coins reach storage together.
+    const PreferenceBatch together;
     // It is sold once, so it leaves the open shop too.
-    if (bundleGroup == starterBundle) bundles[starterBundle - 1]->SetActive(false);
+    if (bundleGroup == starterBundle) {
+        MarkStarterBundleSold();
+        bundles[starterBundle - 1]->SetActive(false);
+    }
     BuyBundle(bundle.hints, bundle.coins);
 }
 

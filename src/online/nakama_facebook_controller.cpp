@@ -30,9 +30,14 @@ void ShowFailure() {
 /// For a link begun in the settings, where the conflict page is out of sight. The welcome screen leads to it
 /// only on a device that has never been linked.
 void ExplainConflict() {
-    std::string text = "Bu hesap başka bir oyuna bağlı.";
-    if (!Online().IsFacebookUsed()) text += " O oyuna geçmek için ana ekrandan bağlan.";
+    std::string text = "Bu hesap başka bir oyun hesabına bağlı.";
+    if (!Online().IsFacebookUsed()) text += " O hesaba geçmek için ana ekrandan bağlan.";
     ScreenManager().ShowWarningPanel(text, false);
+}
+
+/// A log-in that met a conflict belongs to another game account; kept, it would read as this one's link.
+void ForgetConflictingLogin() {
+    Service<SocialNetwork>().LogOut();
 }
 
 void OfferRetry(Button& button) {
@@ -68,6 +73,7 @@ void NakamaFacebookController::OpenFacebookPanel() {
 }
 
 void NakamaFacebookController::CloseFacebookPanel() {
+    if (FacebookConnectConflictPanel->IsActive()) ForgetConflictingLogin();
     currentScreen.Restore();
     Sounds().PlayButtonClick();
     CloseDialog(*FacebookConnectPanel);
@@ -113,9 +119,11 @@ void NakamaFacebookController::OnFacebookRespondedAsync(FacebookResponse respons
             return LogInfo("user cancelled");
         case FacebookResponse::Conflict:
             OfferRetry(*MigrateButton);
-            ShowPage(*FacebookConnectConflictPanel);
-            if (!currentScreen.IsEntered()) ExplainConflict();
-            return LogInfo("conflict var");
+            LogInfo("conflict var");
+            if (currentScreen.IsEntered()) return ShowPage(*FacebookConnectConflictPanel);
+            ExplainConflict();
+            ForgetConflictingLogin();
+            return SetLoginCaption(*ConnectButtonSettingsScreen, false);
         default: return ReportRefusal(*ConnectButtonFacebookConnectPanel);
     }
 }

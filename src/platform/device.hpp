@@ -11,7 +11,7 @@ public:
 
     /// The same for every run on one data folder.
     virtual std::string UniqueIdentifier() const = 0;
-    /// A two-letter code such as "tr".
+    /// A two-letter code such as "tr"; Chinese in a known script is "zh-Hans" or "zh-Hant".
     virtual std::string SystemLanguage() const = 0;
     virtual std::string Model() const = 0;
     /// Its name alone, such as "Linux", and its name with its version.

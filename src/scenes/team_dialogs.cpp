@@ -7,6 +7,21 @@ namespace {
 
 constexpr float summaryHeight = 580, factHeight = 104;
 
+/// Shows its scroll view from the top each time its pop-up opens, and the arrow while more lies below.
+class MoreBelow final : public Component {
+public:
+    Ref<Node> arrow;
+
+    void OnEnable() override { View().SetVerticalPosition(1); }
+    void BeginLayout() override {
+        const bool overflows = View().content->Size().y > node.Size().y + 1;
+        arrow->SetActive(overflows && View().VerticalPosition() > 0.02f);
+    }
+
+private:
+    ScrollView& View() const { return *node.Get<ScrollView>(); }
+};
+
 template <class PopUp>
 std::pair<PopUp&, Node&> AddPopUp(Node& parent, std::string name, std::string title, float height) {
     const DialogParts dialog = Dialog(
@@ -39,8 +54,21 @@ void BuildSummary(TeamSummaryPopUp& popUp, Node& body) {
     AddImage(heading, "MembersIcon", At(anchor::left, {234, -34}, {46, 46}), "Icons/users-three",
              theme::muted);
     popUp.teamMembersCountText = AddRemark(heading, "teamMembersCountText", Fill({270, 0, 94, 26}));
-    popUp.teamDescText = AddText(body, "teamDescText", FromTop(180, 156), "", {.size = 36, .wrap = true});
-    popUp.teamDescText->format.minSize = theme::smallestSize;
+    // A description of any length can be read whole: what is taller than its place scrolls, and an arrow
+    // beside it says so.
+    constexpr float descriptionTop = 176, descriptionHeight = 164, arrowSide = 44;
+    ScrollView& description =
+        ScrollList(body, "Description", FromTop(descriptionTop, descriptionHeight, arrowSide + 8), 0);
+    description.content->Get<VerticalLayout>()->padding = {};
+    auto& more = description.node.Add<MoreBelow>();
+    more.arrow =
+        AddImage(body, "MoreBelow",
+                 At(anchor::topRight, {-arrowSide / 2, -descriptionTop - descriptionHeight + arrowSide / 2},
+                    {arrowSide, arrowSide}),
+                 "Icons/caret-down", theme::muted)
+            .node;
+    popUp.teamDescText = AddText(*description.content, "teamDescText", Fill(), "",
+                                 {.size = theme::smallSize, .align = anchor::top, .grow = true});
 
     constexpr float factsHeight = 2 * (factHeight + 14);
     Node& facts = body.AddChild("Facts", FromTop(summaryHeight - factsHeight, factsHeight, -7));

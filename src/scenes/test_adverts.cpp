@@ -3,6 +3,7 @@
 #include "gameplay/back_key_catcher.hpp"
 #include "platform/resources.hpp"
 #include "platform/standin/ad_stage.hpp"
+#include "platform/standin/test_consent.hpp"
 #include "scenes/advert_views.hpp"
 #include "scenes/frames.hpp"
 #include "services/ads_controller.hpp"
@@ -65,8 +66,12 @@ private:
                           LightText(theme::bodySize));
     }
 
-    static std::string NoteOf(const std::string& network) {
-        return network + " · gerçek bir reklam değildir";
+    /// The banner has room for one of the two remarks; its heading already says that it is a test.
+    static std::string NoteOf(const std::string& network, bool roomy = true) {
+        const bool personalised = Service<TestConsent>().AllowsPersonalisedAds();
+        if (personalised) return network + " · gerçek bir reklam değildir";
+        return network +
+               (roomy ? " · gerçek bir reklam değildir · kişiselleştirilmemiş" : " · kişiselleştirilmemiş");
     }
 
     void FollowBanner() {
@@ -75,7 +80,7 @@ private:
         if (!shown) return;
         banner_->node.Place(At(shown->anchor, {}, {referenceSize.x, bannerHeight}, shown->anchor));
         banner_->color = shown->background;
-        bannerNote_->text = NoteOf(shown->network);
+        bannerNote_->text = NoteOf(shown->network, false);
     }
 
     void FollowFullScreen() {

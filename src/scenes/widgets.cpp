@@ -21,6 +21,36 @@ class PartOfButton final : public PointerHandler {
     void OnPointerClick(const Pointer& pointer) override { Whole()->OnPointerClick(pointer); }
 };
 
+/// The look of every button that cannot be used, whether it is disabled or not interactable. It is told by
+/// more than colour: a thick button loses its base and stands flat, as nothing that can be pressed does, a
+/// glass one loses its rim, and the face or icon turns faint against the ground. Kept while unusable, since
+/// screens redraw their buttons.
+class UnusableLook final : public Component {
+public:
+    void BeginLayout() override {
+        const Button* button = node.Get<Button>();
+        const bool usable = !button || (button->IsEnabled() && button->IsInteractable());
+        if (usable && shownUsable_) return;
+        shownUsable_ = usable;
+        for (const char* edge : {"Base", "Rim"}) {
+            if (Node* found = node.Find(edge)) found->SetActive(usable);
+        }
+        Node* faded = button && button->face ? button->face.Get() : node.Find("Icon");
+        if (faded) faded->tint.a = usable ? 1 : faintAlpha;
+    }
+    void CopyTo(Node& target) const override { target.Add<UnusableLook>(*this); }
+
+private:
+    static constexpr float faintAlpha = 0.55f;
+    bool shownUsable_ = true;
+};
+
+Button& WithUnusableLook(Button& button) {
+    button.greysOut = false;
+    button.node.Add<UnusableLook>();
+    return button;
+}
+
 /// A button whose coloured face stands on a darker base.
 Button& ThickButton(Node& parent, std::string name, const Placement& place, Color color) {
     Node& node = parent.AddChild(std::move(name), place);
@@ -30,7 +60,7 @@ Button& ThickButton(Node& parent, std::string name, const Placement& place, Colo
     Button& button = node.Add<Button>();
     button.face = face.node;
     button.dip = depth * 0.8f;
-    return button;
+    return WithUnusableLook(button);
 }
 
 }  // namespace
@@ -128,7 +158,7 @@ Button& IconButton(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offset
     Node& node = Glass(parent, std::move(name), At(anchorPoint, offset, {size, size})).node;
     const bool isGlyph = icon && icon.Get()->name.starts_with("Icons/");
     AddImage(node, "Icon", Centered(Vec2{size, size} * (isGlyph ? 0.56f : 0.7f)), std::move(icon));
-    return node.Add<Button>();
+    return WithUnusableLook(node.Add<Button>());
 }
 
 Button& RoundButton(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offset, Sprite icon, Color color,

@@ -22,7 +22,7 @@ public:
     static inline int next_notification_day_count = 2;
     static inline std::string noti_type_1 =
         "*** maceran seni bekliyor 🛂 🏃 - *** seni özlüyor👁️- Yeni zidadaler öğrenmeye var mısın? "
-        "📚🤔🧠\uFFFD";
+        "📚🤔🧠";
     static inline std::string noti_type_2 =
         "Patron bakmıyor *** zidadasini dene! 🙈- Aramızda kalacak 🤐 *** zidadasini oyna!";
     static inline std::string noti_type_3 = "Günlük hediyen hazir! 🎁 🎉-Hediyen seni bekliyor! 🎁 👏";

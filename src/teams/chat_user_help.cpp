@@ -58,7 +58,6 @@ void ChatUserHelp::ShowAppearance() {
     HelpButton->node.GetInChildren<Text>()->text = claimed_ ? "..." : own ? "TOPLA" : "YARDIM ET";
     SetButtonColor(*HelpButton, own ? GreenColor : RedColor);
     HelpButton->SetEnabled(usable && !claimed_);
-    HelpButton->node.alpha = usable ? 1 : 0.7f;
 }
 
 void ChatUserHelp::OnClickHelp() {

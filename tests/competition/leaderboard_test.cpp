@@ -130,6 +130,26 @@ TEST_F(LeaderboardTest, PostsWhatWasEarnedOfflineAndStartsEachMonthAgain) {
     EXPECT_EQ(Screen(), Screens::WelcomeScreen) << "reopening must keep the first screen to return to";
 }
 
+TEST_F(LeaderboardTest, OpensAtTheMonthsEndOverAHeldBackKeyAndBackLeadsOut) {
+    LaunchOnline(16).Wait(1);
+    Open("LeaderboardButton");
+    game->Back();
+    Play().ReachLevel();
+    ScreenManager().OpenExtraWordsForLeaderboardInfoPanel();
+    game->Wait(1);
+
+    SkipTo(DateTime::From(2026, 3, 31, 23, 59, 57));
+    game->WaitForText("NİSAN");
+    ASSERT_EQ(Screen(), Screens::LeaderBoardPanel);
+    game->Back();
+    game->Wait(1);
+    EXPECT_EQ(Screen(), Screens::Gameplayscreen);
+    EXPECT_TRUE(ScreenManager().ExtraWordsForLeaderboardInfoPanel->IsActive());
+    game->Back();
+    game->Wait(1);
+    EXPECT_EQ(Screen(), Screens::Gameplayscreen) << "the notice beneath still holds the Back key";
+}
+
 TEST_F(LeaderboardTest, DrawsDamagedPlayersWithFallbacks) {
     LaunchWithScores(5, 5);
     Open("LeaderboardButton");

@@ -1,3 +1,5 @@
+#include "engine/button.hpp"
+#include "engine/text.hpp"
 #include "gameplay/letter_wheel.hpp"
 #include "gameplay/level_test.hpp"
 
@@ -112,6 +114,8 @@ TEST_F(Words, AResumedLevelCountsWhatItsLettersCompleteAndEndsWhenAllAreFound) {
     Swipe(first.word, 0);
     Restart();
     EXPECT_THAT(FoundWords(), UnorderedElementsAre(first.word, second.word));
+    EXPECT_EQ(LevelManager::instance->WordBagButton->node.GetInChildren<Text>()->text, "")
+        << "an empty bag shows no number, as on a fresh level";
 
     std::vector<std::string> all;
     for (size_t index = 0; index < Level().PuzzleWords.size(); ++index) all.push_back(std::to_string(index));

@@ -1,3 +1,4 @@
+#include "gameplay/new_tutorial_controller.hpp"
 #include "meta/daily_gift_controller.hpp"
 #include "meta/meta_test.hpp"
 
@@ -48,6 +49,23 @@ TEST_F(DailyGift, ComesOnceADayAndIsDoubledByAVideo) {
     EXPECT_EQ(Progress().credit(), 200 + first + 2 * second);
     EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 2);
     EXPECT_EQ(Events("ce_returned_within_7_days"), 1);
+}
+
+TEST_F(DailyGift, AndTheLeaderboardTutorialWaitForEachOther) {
+    Prefs().SetInt("LeaderboardButtonTutorialShowed", 0);
+    const auto tutorialShows = [] { return NewTutorialController::instance->TutorialPanel->IsActive(); };
+    ComeBackAfter(1);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_FALSE(tutorialShows());
+    OpenABox();
+    Tap("DailyGiftPanel/CollectButton", 3);
+    EXPECT_FALSE(tutorialShows()) << "it waits for the next welcome screen";
+
+    Tap("PlayButtonInMainScreen", 2);
+    EXPECT_EQ(Back(), Screens::WelcomeScreen);
+    game->WaitUntil("the tutorial", tutorialShows);
+    Tap("Temp", 2);
+    EXPECT_EQ(Back(), Screens::WelcomeScreen) << "Back leads out of the leaderboard that it opened";
 }
 
 TEST_F(DailyGift, WithoutAVideoTheDayIsNotUsedUp) {

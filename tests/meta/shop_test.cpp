@@ -3,6 +3,7 @@
 #include "meta/meta_test.hpp"
 #include "meta/section_gift_animator.hpp"
 #include "meta/shop_controller.hpp"
+#include "platform/desktop/net/network.hpp"
 #include "platform/standin/test_store.hpp"
 
 namespace dizava {
@@ -33,20 +34,31 @@ TEST_F(Shop, APackIsCreditedOnlyWhenTheStoreSaysBought) {
 }
 
 TEST_F(Shop, TheStarterBundleGivesCoinsAndHintsAndIsSoldOnce) {
-    LaunchAfter(40);
-    Tap("ShopButton");
-    Tap("StarterBundle/PriceBg");
-    Tap("EVET");
-    EXPECT_FALSE(game->CanTap("StarterBundle/PriceBg"));
+    // Offline the network date, and so the day of the purchase, is not known.
+    for (const bool online : {true, false}) {
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            std::filesystem::remove_all(entry.path());
+        if (!online) options.prepare = [] { Service<Network>().SetOnline(false); };
+        LaunchAfter(40);
+        Tap("ShopButton");
+        Tap("StarterBundle/PriceBg");
+        Tap("EVET");
+        EXPECT_FALSE(game->CanTap("StarterBundle/PriceBg")) << online;
+        Tap("ShopPanel/CloseButton");
+        if (Screen() == Screens::WatchPanel) Back();
+        Tap("ShopButton");
+        EXPECT_FALSE(game->CanTap("StarterBundle/PriceBg")) << online;
 
-    Launch();
-    Tap("ShopButton");
-    EXPECT_FALSE(game->CanTap("StarterBundle/PriceBg"));
-    EXPECT_EQ(Prefs().GetInt("StarterBundleDate"), options.now.DayOfYear());
-    EXPECT_EQ(Progress().credit(), 700);
-    EXPECT_EQ(RandomHintController::instance->FreeUses(), 2);
-    EXPECT_EQ(MultiHintController::instance->FreeUses(), 4);
-    EXPECT_EQ(PickUpHintController::instance->FreeUses(), 4);
+        Launch();
+        Tap("ShopButton");
+        EXPECT_FALSE(game->CanTap("StarterBundle/PriceBg")) << online;
+        EXPECT_EQ(Prefs().GetInt("StarterBundleDate"), online ? options.now.DayOfYear() : 0);
+        EXPECT_EQ(Progress().credit(), 700);
+        EXPECT_EQ(RandomHintController::instance->FreeUses(), 2);
+        EXPECT_EQ(MultiHintController::instance->FreeUses(), 4);
+        EXPECT_EQ(PickUpHintController::instance->FreeUses(), 4);
+    }
 }
 
 TEST_F(Shop, CoinsInFlightAreStoredOnceWhateverInterruptsThem) {

@@ -65,7 +65,14 @@ TEST_F(SocialLink, ASecondDeviceMigratesAndGetsTheProgressButNotTheCoins) {
     TapWhenThere("Giriş Yap");
     SignInAs("Deniz Ak");
     game->Wait(1);
-    EXPECT_TRUE(game->Shows("Bu hesap başka bir oyuna bağlı. O oyuna geçmek için ana ekrandan bağlan."));
+    EXPECT_TRUE(
+        game->Shows("Bu hesap başka bir oyun hesabına bağlı. O hesaba geçmek için ana ekrandan bağlan."));
+    EXPECT_TRUE(game->CanTap("Giriş Yap")) << "this account is not linked";
+    game->Back();
+    game->Wait(1);
+    TapWhenThere("SettingsButtonInMainScreen");
+    game->Wait(1);
+    EXPECT_TRUE(game->CanTap("Giriş Yap"));
     game->Back();
     ConnectAs("deniz ak");
     TapWhenThere("MigrateButton");

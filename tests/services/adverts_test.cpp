@@ -178,6 +178,9 @@ TEST_F(Adverts, AVideoDoublesTheSectionGiftAndClosingItKeepsThePlainOne) {
         if (closeEarly) {
             CloseAdvert();
             EXPECT_EQ(Progress().credit(), before);
+            game->Back();
+            game->Wait(1);
+            EXPECT_EQ(Progress().credit() - before, 20) << "the Back key collects the plain gift";
         } else {
             game->Wait(6);
         }

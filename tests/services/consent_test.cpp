@@ -22,7 +22,7 @@ protected:
     }
 };
 
-TEST_F(Privacy, NoAdvertIsRequestedUntilTheFormAllowsIt) {
+TEST_F(Privacy, NoAdvertIsRequestedUntilTheFormIsAnswered) {
     options.settings.Set("consent_required=true");
     Begin();
     MyAdManager::ShowBanner();
@@ -42,7 +42,10 @@ TEST_F(Privacy, NoAdvertIsRequestedUntilTheFormAllowsIt) {
     TapAndWait("RefuseConsentButton");
     Begin();
     EXPECT_FALSE(game->CanTap("AcceptConsentButton"));
-    EXPECT_FALSE(AdvertsStarted());
+    // A refusal takes away personalisation, not the adverts, so the daily gift and the videos stay.
+    EXPECT_TRUE(AdvertsStarted());
+    EXPECT_TRUE(MyAdManager::IsRewardedAdReady());
+    EXPECT_FALSE(Service<TestConsent>().AllowsPersonalisedAds());
 }
 
 TEST_F(Privacy, AFailedConsentStepStartsTheAdverts) {

@@ -1,3 +1,4 @@
+#include "base/languages.hpp"
 #include "engine/video_player.hpp"
 #include "gameplay/game_manager.hpp"
 #include "gameplay/level_manager.hpp"
@@ -22,6 +23,23 @@ TEST(PromotionList, GivesTheWholeEntriesThereAre) {
     for (const auto& [text, count] : cases) EXPECT_EQ(ParsePromotionList(text).value().size(), count) << text;
     EXPECT_EQ(ParsePromotionList("2\n" + two)->back(), (PromotedGame{"B", "b", "b.ogv"}));
     EXPECT_EQ(ParsePromotionList(two), std::nullopt);
+}
+
+TEST(PromotionList, IsChosenByTheLanguageAndTheLabelByItsScript) {
+    // Simplified and traditional Chinese are languages of their own, with labels and no list.
+    const struct {
+        const char* locale;
+        std::string_view list, label;
+    } cases[] = {{"tr_TR.UTF-8", "TR", "OYNA"}, {"zh_CN.UTF-8", "", "开始"},    {"zh_SG", "", "开始"},
+                 {"zh_TW.UTF-8", "", "開始"},   {"zh_HK@stroke", "", "開始"},   {"zh", "CN", "PLAY"},
+                 {"sv_SE", "", "PLAY"},         {"ja_JP.eucJP", "JP", "プレイ"}};
+    for (const auto& step : cases) {
+        const std::string language = LanguageOfLocale(step.locale);
+        EXPECT_EQ(PromotionLanguageId(language), step.list) << step.locale;
+        EXPECT_EQ(PromotionPlayLabel(language), step.label) << step.locale;
+    }
+    EXPECT_EQ(LanguageOfLocale("C"), "");
+    EXPECT_EQ(LanguageOfLocale("POSIX"), "");
 }
 
 TEST(PromotionList, SkipsVideosThatCouldLandOnAnotherFile) {

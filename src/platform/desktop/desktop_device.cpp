@@ -12,6 +12,7 @@
 
 #include "base/encoding.hpp"
 #include "base/files.hpp"
+#include "base/languages.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
 
@@ -59,7 +60,7 @@ std::string DesktopDevice::UniqueIdentifier() const {
 std::string DesktopDevice::SystemLanguage() const {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* locale = std::getenv(variable);
-        if (locale && std::strcspn(locale, "_.@") == 2) return {locale, 2};
+        if (std::string language = LanguageOfLocale(locale ? locale : ""); !language.empty()) return language;
     }
     return "tr";
 }

@@ -25,8 +25,9 @@ Reply<> TestConsent::Update(const Request&) {
     return Answered(false);
 }
 
+// Either answer lets adverts be requested; a refusal only takes away their personalisation.
 bool TestConsent::CanRequestAds() const {
-    return status_ == Status::NotRequired || (status_ == Status::Obtained && accepted_);
+    return status_ == Status::NotRequired || status_ == Status::Obtained;
 }
 
 void TestConsent::Reset() {

@@ -8,7 +8,7 @@
 namespace dizava {
 
 /// Asks for consent when the setting consent_required says so, with a form that a view draws. The answer is
-/// kept in the data folder; after a refusal no adverts may be requested.
+/// kept in the data folder; after a refusal adverts may still be requested, but not personalised ones.
 class TestConsent final : public Consent {
 public:
     explicit TestConsent(const std::filesystem::path& dataFolder) : file_(dataFolder / "consent-answer") {}
@@ -23,6 +23,7 @@ public:
     Reply<> ShowPrivacyOptionsForm() override;
 
     bool IsFormOpen() const { return form_.has_value(); }
+    bool AllowsPersonalisedAds() const { return status_ != Status::Obtained || accepted_; }
     void Answer(bool accept);
 
     /// For tests.
