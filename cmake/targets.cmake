@@ -9,6 +9,19 @@ function(dizava_library name)
     target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# dizava_headers(NAME folder...)
+# Lets NAME, and what links it, include the headers of the folders under src/. Each target finds them through a
+# folder of links of its own, so that a layer finds the headers of the layers it links and not those above it.
+function(dizava_headers name)
+    set(root ${PROJECT_BINARY_DIR}/layers/${name})
+    foreach(folder IN LISTS ARGN)
+        cmake_path(GET folder PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${root}/${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endforeach()
+    target_include_directories(${name} PUBLIC ${root})
+endfunction()
+
 # dizava_tests(FOLDER library...)
 # The program test-FOLDER, made of the .cpp files under tests/FOLDER.
 function(dizava_tests folder)

@@ -15,7 +15,8 @@ void NewTutorialController::TutorialThis(const std::string& tuttoText, const Nod
     copy.SetScale(1);
     copy.SetSize(tutoObject.Size());
     copy.SetWorldPosition(tutoObject.WorldPosition());
-    Button& button = copy.Get<Button>() ? *copy.Get<Button>() : copy.Add<Button>();
+    Button* const copied = copy.Get<Button>();
+    Button& button = copied ? *copied : copy.Add<Button>();
     button.SetEnabled(true);
     button.SetInteractable(true);
     button.onClick.Add(*this, [this, action = std::move(action)] {

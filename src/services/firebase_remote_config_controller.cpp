@@ -115,7 +115,8 @@ void FirebaseRemoteConfigController::SetData() {
     LogInfo("Current FirebaseRemoteConfigController Data:");
     ApplyValues(Service<RemoteConfig>().Values(), tunables);
     for (const auto& [key, variable] : tunables)
-        std::visit([&](const auto* value) { LogInfo("{}:{}", key, *value); }, variable);
+        LogInfo("{}:{}", key,
+                std::visit([](const auto* value) { return fmt::format("{}", *value); }, variable));
 }
 
 void FirebaseABTestingController::Awake() {

@@ -294,7 +294,7 @@ TEST_P(Functions, RefusalsChangeNothing) {
                       leaderOnly = "403: Bunu yalnızca takım yöneticisi yapabilir";
     const std::string noRequest = "404: Yardım isteği bulunamadı", outsider = "403: Bu takımda değilsin";
     const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz", closed = "403: Bu istek kapalı";
-    const struct {
+    struct Case {
         TestPlayer& caller;
         std::string function;
         json payload;

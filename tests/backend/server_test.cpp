@@ -189,7 +189,7 @@ struct ServerProcess {
                                    program.string(), data.string())
                            .c_str(),
                        "r");
-        if (fscanf(output, "%d Listening on 127.0.0.1, port %d", &process, &port) != 2)
+        if (!output || fscanf(output, "%d Listening on 127.0.0.1, port %d", &process, &port) != 2)
             throw std::runtime_error("the server did not start");
     }
 

@@ -28,8 +28,8 @@ struct Actor : Component {
     }
 
     Sequence Borrow(Ref<Actor> other, Reply<int> reply, Steps* steps) {
-        co_await other->Doubled(reply);
-        steps->push_back("too far");
+        steps->push_back("borrowing");
+        steps->push_back(std::to_string(co_await other->Doubled(reply)));
     }
 };
 
@@ -91,13 +91,17 @@ TEST_F(Lifetime, AnOwnerMayBeDestroyedFromInsideItsOwnStep) {
 }
 
 TEST_F(Lifetime, AnAwaitedSequenceOfADestroyedComponentIsNeverResumed) {
-    Actor& borrower = AddActor();
-    Actor& lender = AddActor();
-    borrower.Run(borrower.Borrow(lender, promise.GetReply(), &steps));
-    lender.Destroy();
-    promise.Resolve(1);
-    game->Wait(0.1);
-    EXPECT_THAT(steps, ElementsAre());
+    for (const bool destroyed : {false, true}) {
+        Actor& borrower = AddActor();
+        Actor& lender = AddActor();
+        const Promise<int> lent;
+        borrower.Run(borrower.Borrow(lender, lent.GetReply(), &steps));
+        if (destroyed) lender.Destroy();
+        lent.Resolve(21);
+        game->Wait(0.1);
+        EXPECT_EQ(steps, (destroyed ? Steps{"borrowing"} : Steps{"borrowing", "42"}));
+        steps.clear();
+    }
 }
 
 TEST_F(Lifetime, AnExceptionEndsOnlyItsOwnSequence) {

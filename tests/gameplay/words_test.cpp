@@ -2,6 +2,7 @@
 #include "engine/text.hpp"
 #include "gameplay/letter_wheel.hpp"
 #include "gameplay/level_test.hpp"
+#include "services/remote_config_controller.hpp"
 
 namespace dizava {
 namespace {
@@ -82,22 +83,24 @@ TEST_F(Words, AnUnfinishedLevelComesBackWithItsWordsLettersAndExtraWords) {
     EXPECT_THAT(LevelManager::instance->foundExtraWords, ElementsAre(extra));
     EXPECT_EQ(ShownLetters(), shown);
     EXPECT_EQ(LevelManager::instance->LevelPoint, points);
-    EXPECT_EQ(Progress().credit(), 960);
+    EXPECT_EQ(Progress().credit(), 1000 - RemoteConfigController::RandomHintCost);
 }
 
 TEST_F(Words, AWordSwipedWhileItWaitsToBeFilledCountsOnce) {
-    for (const double gap : {0.0, 0.4, 0.8, 1.2}) {
+    for (const double gap : {0.0, 0.25, 0.5, 0.75}) {
         OpenLevel();
         const int total = Level().score(), scoreBefore = Progress().score();
-        // Letters are revealed until whole words stand, and the rest is swiped in a hurry.
+        // Letters are revealed until the missing words stand, and they are filled one after the other over
+        // about a second. One that still waits is swiped: the fill comes to it while others are still
+        // missing.
         for (int hint = 0; hint < 2; ++hint) {
             game->WaitForButton("MultiHintButton");
             game->Tap("MultiHintButton");
         }
-        game->Wait(gap + 1);
-        for (const std::string& word : MissingWords()) {
-            if (CanSwipe()) Swipe(word, 0.1);
-        }
+        game->Wait(gap);
+        const std::vector<std::string> waiting = MissingWords();
+        ASSERT_GE(waiting.size(), 2) << gap;
+        Swipe(waiting.front(), 0.1);
         Play().ReachLevel();
         game->Wait(5);
         EXPECT_EQ(Progress().score(), scoreBefore + total);

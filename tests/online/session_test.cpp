@@ -95,6 +95,7 @@ TEST_F(Session, TheKeepAliveFindsARestartedServerAndALostNetworkWithoutANewLogin
 
 TEST_F(Session, AServerThatNeverAnswersHoldsUpNeitherTheFramesNorQuitting) {
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);

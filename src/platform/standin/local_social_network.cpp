@@ -32,8 +32,9 @@ std::string PortraitPixels(const std::string& id) {
     constexpr std::array grounds{0xFF9A1F, 0x27BFD6, 0xC760F0, 0x3FBF47, 0xEE6C4A, 0x5876C9, 0xF5429B};
     const Color ground = Color::Hex(grounds[static_cast<unsigned char>(Md5(id)[0]) % grounds.size()]);
     std::string pixels;
-    for (float y = 0; y < portraitSize; ++y) {
-        for (float x = 0; x < portraitSize; ++x) {
+    for (int row = 0; row < portraitSize; ++row) {
+        for (int column = 0; column < portraitSize; ++column) {
+            const auto x = static_cast<float>(column), y = static_cast<float>(row);
             const float inside =
                 std::max(66 - Vec2{x - 170, y - 130}.Length(), 112 - Vec2{x - 170, y - 325}.Length());
             const float white = std::clamp(inside / 2, 0.f, 1.f);

@@ -31,7 +31,7 @@ void RecordedAnalytics::Record(Recorded event) {
                         {"source", event.fromEngine ? "engine" : "analytics"},
                         {"name", event.name}};
     for (const auto& [name, value] : event.parameters)
-        std::visit([&](const auto& plain) { line["parameters"][name] = plain; }, value);
+        line["parameters"][name] = std::visit([](const auto& plain) { return nlohmann::json(plain); }, value);
     AppendToJournal(file_, line);
 
     if (events.size() >= 1000) events.pop_front();

@@ -52,6 +52,8 @@ public:
     bool CanShow() const override { return !used_; }
     std::string ResponseInfo() const override { return responseInfo; }
 
+    // The analyzer loses the functions made for the initialisers below and takes them for leaked.
+    // NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
     void Show(ShowReports reports) override {
         used_ = true;
         network_.Present(
@@ -60,6 +62,7 @@ public:
                       .rewarded = network_.OnOwnThread([reports] { reports.rewarded(1, "test"); }),
                       .closed = network_.OnOwnThread(reports.closed)});
     }
+    // NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
 
 private:
     TestBackfillAds& network_;

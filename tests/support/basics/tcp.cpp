@@ -19,7 +19,8 @@ sockaddr_in Loopback(int port) {
 int Tcp::ConnectTo(int port) {
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in address = Loopback(port);
-    if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    if (descriptor < 0 ||
+        connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         throw std::runtime_error("cannot connect");
     return descriptor;
 }
@@ -50,7 +51,8 @@ FakeServer::FakeServer(std::function<void(Tcp&)> serve) : listening_(socket(AF_I
     sockaddr_in address = Loopback(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listening_.descriptor, generic, size) != 0 || listen(listening_.descriptor, 16) != 0)
+    if (listening_.descriptor < 0 || bind(listening_.descriptor, generic, size) != 0 ||
+        listen(listening_.descriptor, 16) != 0)
         throw std::runtime_error("cannot listen");
     getsockname(listening_.descriptor, generic, &size);
     port = ntohs(address.sin_port);
