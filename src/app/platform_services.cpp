@@ -57,7 +57,13 @@ private:
 class UnattendedDevice final : public DesktopDevice {
 public:
     using DesktopDevice::DesktopDevice;
-    void OpenUrl(const std::string& url) override { LogInfo("Not opening {}", url); }
+    /// A run without a player opens nothing, and says so as a desktop without an opener would.
+    Reply<bool> OpenUrl(const std::string& url) override {
+        LogInfo("Not opening {}", url);
+        const Promise<bool> opened;
+        opened.Resolve(false);
+        return opened.GetReply();
+    }
 };
 
 std::unique_ptr<Device> MakeDevice(const GameOptions& options) {

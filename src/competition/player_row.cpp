@@ -1,5 +1,6 @@
 #include "competition/player_row.hpp"
 
+#include "base/text.hpp"
 #include "competition/crown_sprite_holder.hpp"
 #include "competition/tournament_season_controller.hpp"
 #include "engine/button.hpp"
@@ -37,7 +38,7 @@ void PlayerRow::SetRank(int rank, bool withMedal) {
 }
 
 void PlayerRow::SetScore(int64_t score) {
-    ScoreText->text = std::to_string(score);
+    ScoreText->text = FormatN0(static_cast<double>(score));
 }
 
 void PlayerRow::SetProfileCrown() {

@@ -19,11 +19,13 @@
 #include "meta/section_gift_animator.hpp"
 #include "meta/shop_controller.hpp"
 #include "online/nakama_facebook_controller.hpp"
+#include "online/nakama_session_manager.hpp"
 #include "platform/preferences.hpp"
 #include "services/adjust_event_manager.hpp"
 #include "services/ads_controller.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
+#include "teams/team_menu_ui.hpp"
 
 namespace dizava {
 namespace {
@@ -40,6 +42,16 @@ int SectionPosition() {
 
 std::string SectionShare(int position) {
     return fmt::format("{}/{}", position, RemoteConfigController::SectionLevelCount);
+}
+
+/// The tournament and the team are asked about on each connection once enough levels are completed. The
+/// level that completes enough asks at once, so that their buttons show in the session it is played in.
+void AskAboutFeaturesOpenedNow() {
+    if (!Online().IsConnected()) return;  // the connection will ask
+    const int completed = Progress().highestPuzzleIndex();
+    if (completed == TournamentController::startLevel)
+        TournamentController::instance->CheckAndSetTournamentStatus();
+    if (completed == Teams().TeamStartLevel) Teams().CheckGroupStartUp();
 }
 
 }  // namespace
@@ -70,6 +82,7 @@ Sequence LevelManager::OpenFinishLevel() {
     const bool firstCompletion = progress.getPuzzleIndex(level) == progress.highestPuzzleIndex();
     if (firstCompletion) owedCoins_->Owe(static_cast<int>(foundExtraWords.size()));
     progress.IncreaseCurrentPuzzleIndex();
+    if (firstCompletion) AskAboutFeaturesOpenedNow();
     ScreenManager().SetBaseScreen(Screens::LevelFinishPanel);
     HideButtons();
     DictionaryController::instance->HideDictionaryButton();

@@ -4,6 +4,7 @@
 
 #include "base/encoding.hpp"
 #include "base/text.hpp"
+#include "meta/ui_effects.hpp"
 #include "platform/device.hpp"
 #include "platform/services.hpp"
 #include "platform/settings.hpp"
@@ -20,9 +21,9 @@ void OpenFeedbackMail(std::vector<std::string> diagnostics) {
     const std::string body = fmt::format(
         "Lütfen mesajınızı buraya yazın\n\n\n\n________\n\nLütfen bu bölümü değiştirmeyin!\n\n{}\n\n________",
         Join(diagnostics, "\n\n"));
-    device.OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Service<Settings>().Get("support_address"),
-                               MyEscapeURL("Zidada Tarvisa Dizava Oyunu için GÖRÜŞ ve ÖNERİLER"),
-                               MyEscapeURL(body)));
+    OpenLink(fmt::format("mailto:{}?subject={}&body={}", Service<Settings>().Get("support_address"),
+                         MyEscapeURL("Zidada Tarvisa Dizava Oyunu için GÖRÜŞ ve ÖNERİLER"),
+                         MyEscapeURL(body)));
 }
 
 }  // namespace dizava

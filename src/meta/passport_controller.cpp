@@ -1,5 +1,8 @@
 #include "meta/passport_controller.hpp"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/button.hpp"
 #include "engine/text.hpp"
 #include "gameplay/level_manager.hpp"
@@ -12,7 +15,15 @@ namespace {
 
 constexpr float offScreenX = 1200;
 /// Degrees about the spine.
-constexpr float onTheRight = 0, edgeOn = 90, onTheLeft = 180;
+constexpr float onTheRight = 0, edgeOn = 90;
+
+/// A left-hand face lies flat (180) where the screen has room for it beside the book; a narrow screen
+/// shows it slanted, as wide as the room there is, so that it is never cut at the screen's edge.
+float OnTheLeft(const Node& book) {
+    const float width = book.Size().x, room = (ScreenSize().x - width) / 2 - 12;
+    if (width <= 0 || room >= width) return 180;
+    return 180 - std::acos(std::max(room, 0.f) / width) * 180 / std::numbers::pi_v<float>;
+}
 
 Tween Swing(Node& leaf, float from, float to) {
     return TweenValue(leaf, from, to, 0.25f, [&leaf](float angle) { leaf.rotation.y = angle; });
@@ -91,9 +102,9 @@ Sequence PassportController::TurnPage(int page, bool forward) {
     Sounds().PlaySoundFx("pageturn");
     if (forward) {
         co_await Swing(*pages[page], onTheRight, edgeOn);
-        co_await Swing(LeftFace(page), edgeOn, onTheLeft);
+        co_await Swing(LeftFace(page), edgeOn, OnTheLeft(*passport));
     } else {
-        co_await Swing(LeftFace(page), onTheLeft, edgeOn);
+        co_await Swing(LeftFace(page), LeftFace(page).rotation.y, edgeOn);
         co_await Swing(*pages[page], edgeOn, onTheRight);
     }
     // It looks like the face beneath it, and is needed again for the next turn.

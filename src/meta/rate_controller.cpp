@@ -4,6 +4,7 @@
 #include "gameplay/shortcuts.hpp"
 #include "meta/dialog_motion.hpp"
 #include "meta/feedback_mail.hpp"
+#include "meta/ui_effects.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "platform/attribution.hpp"
 #include "platform/device.hpp"
@@ -18,7 +19,7 @@ namespace {
 constexpr int fewestStarsForReview = 4;
 
 void OpenStorePage(std::string_view packageSetting) {
-    Service<Device>().OpenUrl("market://details?id=" + Service<Settings>().Get(packageSetting));
+    OpenLink("market://details?id=" + Service<Settings>().Get(packageSetting));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "meta/dialog_motion.hpp"
 #include "meta/feedback_mail.hpp"
 #include "meta/shop_controller.hpp"
+#include "meta/ui_effects.hpp"
 #include "online/nakama_facebook_controller.hpp"
 #include "platform/device.hpp"
 #include "platform/preferences.hpp"
@@ -15,8 +16,8 @@ namespace {
 
 constexpr const char* reminderKey = "AllowNotification";
 
-void OpenLinkOfSetting(std::string_view name) {
-    Service<Device>().OpenUrl(Service<Settings>().Get(name));
+std::string LinkOfSetting(std::string_view name) {
+    return Service<Settings>().Get(name);
 }
 
 }  // namespace
@@ -79,10 +80,11 @@ void SettingsController::SendMail() {
 void SettingsController::OnClick_TwitterButton() {
     if (std::exchange(_bTwitterButtonPressed, true)) return;
     _leftApp = false;
-    OpenLinkOfSetting("social_app_link");
+    // Without the network's own application the web page opens, so only that one tells of a failure.
+    Service<Device>().OpenUrl(LinkOfSetting("social_app_link"));
     // Still in front a second later: no application took the link.
     After(1, [this] {
-        if (!_leftApp) OpenLinkOfSetting("social_web_link");
+        if (!_leftApp) OpenLink(LinkOfSetting("social_web_link"));
     });
 }
 

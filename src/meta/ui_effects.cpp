@@ -4,7 +4,9 @@
 #include "engine/engine.hpp"
 #include "engine/image.hpp"
 #include "engine/text_input.hpp"
+#include "gameplay/game_manager.hpp"
 #include "platform/device.hpp"
+#include "services/thread_dispatcher.hpp"
 
 namespace dizava {
 
@@ -37,9 +39,19 @@ void RotateScript::OnDisable() {
     CancelTweens(node);
 }
 
+void OpenLink(const std::string& url) {
+    Service<Device>().OpenUrl(url).Then([](const Reply<bool>& opened) {
+        if (opened.Get()) return;
+        ThreadDispatcher::AddAction([] {
+            if (GameManager::instance)
+                GameManager::instance->ShowWarningPanel("Bağlantıyı açacak bir uygulama bulunamadı.", false);
+        });
+    });
+}
+
 void OpenURL::Start() {
     const Ref<Button> button = node.Get<Button>();
-    button->onClick.Add(*this, [this] { Service<Device>().OpenUrl(URL); });
+    button->onClick.Add(*this, [this] { OpenLink(URL); });
 }
 
 }  // namespace dizava

@@ -41,6 +41,9 @@ public:
     void CopyTo(Node& target) const override { target.Add<RotateScript>(*this); }
 };
 
+/// Hands a link to the program that opens it, and tells the player briefly when none could.
+void OpenLink(const std::string& url);
+
 /// Makes its node's button open an address.
 class OpenURL final : public Component {
 public:

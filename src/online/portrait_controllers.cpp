@@ -74,8 +74,10 @@ void PortraitPanelController::ClosePortraitPanel() {
 }
 
 Sequence PortraitPanelController::Reveal() {
+    // Together: a silhouette that came after its disc left the disc empty until its picture was decoded,
+    // which only starts when it is first drawn.
+    ScaleTo(silhouetteImage->node, 1, 0.5f).Delay(0.7f).With(Ease::OutBack);
     co_await ScaleTo(*BackgroundImage, 1, 0.5f).Delay(0.7f).With(Ease::OutBack);
-    ScaleTo(silhouetteImage->node, 1, 0.3f).With(Ease::OutBack);
 }
 
 void PortraitPanelController::AnimateText() {

@@ -67,7 +67,9 @@ void ProfileEditController::OpenProfileEditPanel() {
     AllowLeaving(!forced);
     ProfileDisplayNameInputField->SetText(forced ? "" : Online().OwnUser().DisplayName);
     ProfileDisplayNameInputField->Focus();
-    ShowNameWarning();
+    // Nothing was typed yet, so there is nothing to warn about; typing or saving tells.
+    CancelTweens(*ProfileDisplayNameWarningText);
+    ProfileDisplayNameWarningText->SetScale(0);
 }
 
 void ProfileEditController::AllowLeaving(bool allowed) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "base/reply.hpp"
+
 namespace dizava {
 
 /// The machine that the game runs on.
@@ -22,7 +24,9 @@ public:
     virtual std::string DataFolder() const = 0;
     /// May be emptied between runs.
     virtual std::string CacheFolder() const = 0;
-    virtual void OpenUrl(const std::string& url) = 0;
+    /// Hands the link to a program that opens it. The reply is false once it is known that none could;
+    /// it may come late, or never, while the program runs.
+    virtual Reply<bool> OpenUrl(const std::string& url) = 0;
 };
 
 }  // namespace dizava

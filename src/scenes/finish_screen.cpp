@@ -59,7 +59,8 @@ void BuildWorld(Node& panel, LevelManager& level) {
 }
 
 void BuildScores(Node& panel, LevelManager& level) {
-    Node& window = panel.AddChild("Scores", At(anchor::center, {0, 462}, {620, 96}));
+    // Tall enough for the pill's overshoot as it arrives, a tenth of its way of 350.
+    Node& window = panel.AddChild("Scores", At(anchor::center, {0, 462}, {620, 164}));
     window.clipsChildren = true;
     level.GeneralScorePanel = window.AddChild("GeneralScorePanel");
     level.ScoreText = ScorePill(*level.GeneralScorePanel, "ScoreText", Centered({340, 84}));

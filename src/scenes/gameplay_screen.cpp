@@ -115,7 +115,11 @@ void BuildWheel(const MainScene& scene, Node& screen, LevelManager& level) {
                                    {.size = 60, .color = colors::white});
     tracer.CollectedText->format.letterSpacing = 0.08f;
 
-    Box& praise = AddBox(aboveWheel, "CelebrationPanel", Centered({560, 116}), theme::gold, Box::round);
+    // The praise rests 100 above its anchor and sinks to it as it fades; resting, it stands between the
+    // grid and the wheel, clear of the grid's lowest cells.
+    constexpr float praiseRestY = (gridBottom + wheelY + wheelSize / 2) / 2;
+    Node& praiseAnchor = screen.AddChild("PraiseAnchor", At(anchor::bottom, {0, praiseRestY - 100}, {}));
+    Box& praise = AddBox(praiseAnchor, "CelebrationPanel", Centered({560, 116}), theme::gold, Box::round);
     praise.edge = 8;
     AddText(praise.node, "Text", Fill({30, 30, 0, 0}), "", {.size = 68});
     Sparkles(praise.node, "Sparkles", Fill(Margins::All(-30)), 30);

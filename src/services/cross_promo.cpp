@@ -4,6 +4,7 @@
 #include "engine/button.hpp"
 #include "engine/text.hpp"
 #include "engine/video_player.hpp"
+#include "meta/ui_effects.hpp"
 #include "platform/analytics.hpp"
 #include "platform/device.hpp"
 #include "platform/http.hpp"
@@ -109,7 +110,7 @@ void CrossPromoScript::SetButtonPlayText() {
 
 void CrossPromoScript::OnClicked() {
     const std::string& package = CrossPromoController::Instance()->AndroidAppBundleID.at(_showIndex);
-    if (!package.empty()) Service<Device>().OpenUrl("market://details?id=" + UrlEscape(package));
+    if (!package.empty()) OpenLink("market://details?id=" + UrlEscape(package));
     LogFirebaseEvent(firebaseClickEventName);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/image.hpp"
 #include "engine/text.hpp"
 #include "meta/dialog_motion.hpp"
+#include "meta/ui_effects.hpp"
 #include "platform/consent.hpp"
 #include "platform/device.hpp"
 #include "services/privacy_texts.hpp"
@@ -46,7 +47,7 @@ void CustomGdprSwitchToggle::OnSwitch(bool isOn) {
 }
 
 void CustomGdprTermsAndPrivacyText::OnPointerClick(const Pointer& pointer) {
-    if (const auto link = node.Get<Text>()->LinkAt(pointer.position)) Service<Device>().OpenUrl(*link);
+    if (const auto link = node.Get<Text>()->LinkAt(pointer.position)) OpenLink(*link);
 }
 
 void PrivacySettingsButton::Start() {

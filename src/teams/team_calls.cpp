@@ -39,7 +39,7 @@ bool WarnIfBelowTeamLevel() {
 }
 
 std::string ScoreLabel(int64_t score) {
-    return fmt::format("{} <sprite index=6>", score);
+    return FormatN0(static_cast<double>(score)) + " <sprite index=6>";
 }
 
 std::string HelpLabel(int64_t helps) {

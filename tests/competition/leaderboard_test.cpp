@@ -84,6 +84,7 @@ TEST_F(LeaderboardTest, ShowsAllSixBoardsOfFourHundredPlayers) {
     EXPECT_EQ(top(), "1 P400 2001, 2 you 1995, 3 P398 1991");
     Open("WorldButton");
     EXPECT_EQ(top(), "1 P400 2001, 2 P399 1996, 3 you 1995");
+    EXPECT_TRUE(game->Shows("2.001"));
 
     game->Tap("List/LeaderboardEntry");
     EXPECT_EQ(Screen(), Screens::ProfileEditPanel);

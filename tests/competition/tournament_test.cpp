@@ -129,11 +129,17 @@ TEST_F(TournamentTest, AnnouncesTheNewRoundEvenWhenItsStatusCannotBeRead) {
     EXPECT_EQ(CurrentTournament().TournamentStatus, TournamentStatus::idleTime);  // the reply was not applied
 }
 
-TEST_F(TournamentTest, StaysHiddenBelowNineLevels) {
+TEST_F(TournamentTest, StaysHiddenBelowNineLevelsAndShowsOnReachingThem) {
     LaunchOnline(8).Wait(2);
     EXPECT_FALSE(game->CanTap("TournamentButton"));
+    EXPECT_FALSE(game->CanTap("TeamButton"));
     Play().SolveLevel();
     EXPECT_EQ(CurrentTournament().ScoreInLevel, 0);
+    // The ninth level opens both in the session in which it is played.
+    Play().ReachLevel();
+    game->Back();
+    game->WaitForButton("TournamentButton");
+    game->WaitForButton("TeamButton");
 }
 
 TEST_F(TournamentTest, TurnsPointsIntoCoinsAtTheCap) {

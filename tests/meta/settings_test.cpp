@@ -50,6 +50,8 @@ TEST_F(SettingsPanel, TheMailIsEscapedAndTheSocialLinkFallsBackToTheWeb) {
     Tap("MailButton");
     EXPECT_EQ(log.Count("mailto:destek@example.com?subject=Zidada%20Tarvisa%20Dizava%20Oyunu%20i%C3%A7in"),
               1);
+    // The test opens no link, as a desktop without a program for it would not.
+    EXPECT_TRUE(game->Shows("Bağlantıyı açacak bir uygulama bulunamadı."));
 
     Tap("FollowButton", 0.2);
     game->Pause();

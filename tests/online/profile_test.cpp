@@ -21,6 +21,8 @@ TEST_F(Profile, TheFirstEditMustBeSavedAndLaterOnesNeedNot) {
     TapWhenThere("ProfileButton");
     EXPECT_EQ(OnButton(), AvatarSprite(StoredMetadata().avatar_index));
     TapWhenThere("ProfileEditButton");
+    game->Wait(1);
+    EXPECT_FALSE(game->Shows("en az 3 karakter"));  // before anything was typed
     game->Type("Ay ");
     TapWhenThere("ProfileUpdateButton");
     game->Back();

@@ -98,6 +98,7 @@ TEST_F(Membership, CardsShowOddTeamsPlainlyAndHoldBackALowScore) {
     ada.Rpc("rcp_create_group", form);
     Start();
     Tap({"TeamButton"});
+    EXPECT_TRUE(Shows("25.000"));
     EXPECT_TRUE(Shows("Gerekli"));
     EXPECT_FALSE(game->CanTap("joinButton"));
     EXPECT_EQ(Teams().joinTab->container->GetInChildren<TeamBadge>()->ToString(), "0-1-2-2-4-3");

@@ -6,12 +6,14 @@ namespace {
 using Importer = ToolsTest;
 
 TEST_F(Importer, NamesShufflesAndMarksTheLines) {
-    Write("lines.txt", AsLines(Words(10, "KALEM,KEL")));
+    Store(Level("1", "KALE"));
+    Write("lines.txt", AsLines(Words(10, "KALEM, KEL ")));
     ASSERT_EQ(
         Run({"import", "lines.txt", "1", "ada,iri", "111111,222222", "paris", "PARIS", "PARİS", "--save"}),
         0);
     Words described;
-    for (const Puzzle& level : Stored()) {
+    const auto stored = Stored();
+    for (const Puzzle& level : std::span(stored).subspan(1)) {
         EXPECT_EQ(SortedLetters(level.LettersInPuzzle), SortedLetters("KALEM"));
         described.push_back(fmt::format("{} {} {} {} {}", level.name, level.puzzleName, level.puzzleLevel,
                                         level.LevelColor, WordListing(level)));
@@ -33,6 +35,7 @@ TEST_F(Importer, RefusesBadInputAndChangesNothing) {
         {{"import", "ten.txt", "0", "a"}, "colors is empty"},
         {{"import", "ten.txt", "0", "a,b", "111111", "k", "K", "K"}, "colors needs 2 entries"},
         {{"import", "blank.txt", "0", "a", "111111", "k", "K", "K"}, "level 2 holds no word"},
+        {{"import", "ten.txt", "5", "a,b", "1,2", "k", "K", "K"}, "Level 2 would be missing"},
         {{"import-words"}, "words is empty"},
         {{"import-exchange", "broken.json"}, "broken.json"},
         {{"import-exchange", "absent.json"}, "absent.json"},

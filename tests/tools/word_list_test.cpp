@@ -66,6 +66,11 @@ TEST_F(WordLists, EachJobWritesItsFile) {
         EXPECT_EQ(Read("out"), out) << arguments[0];
     }
     EXPECT_EQ(Read("CheckedWithoutCount.txt"), "CAM,ÇAY,KEL,KEL\n\nTAP\n");
+
+    // Out of the box it starts from the built dictionary and asks for the second.
+    EXPECT_EQ(Run({"merge-dictionaries", "--second", "other"}), 0) << log;
+    EXPECT_EQ(Run({"merge-dictionaries"}), 1);
+    EXPECT_THAT(log, HasSubstr("Name two dictionaries to merge"));
 }
 
 TEST_F(WordLists, PreparationRunsAsAPipelineOnItsDefaultNames) {

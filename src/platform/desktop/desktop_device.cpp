@@ -88,15 +88,30 @@ std::string DesktopDevice::CacheFolder() const {
     return folder.string();
 }
 
-void DesktopDevice::OpenUrl(const std::string& url) {
-    if (!MayBeOpened(url)) return LogWarning("Not a web, mail or store link, so not opened: {}", url);
+Reply<bool> DesktopDevice::OpenUrl(const std::string& url) {
+    const Promise<bool> opened;
+    if (!MayBeOpened(url)) {
+        LogWarning("Not a web, mail or store link, so not opened: {}", url);
+        opened.Resolve(false);
+        return opened.GetReply();
+    }
     std::string opener = "xdg-open", link = url;
     char* const arguments[] = {opener.data(), link.data(), nullptr};
     pid_t child = 0;
-    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ))
-        return LogWarning("Cannot open {} with {}: {}", url, opener, std::strerror(error));
+    if (const int error = posix_spawnp(&child, opener.c_str(), nullptr, nullptr, arguments, environ)) {
+        LogWarning("Cannot open {} with {}: {}", url, opener, std::strerror(error));
+        opened.Resolve(false);
+        return opened.GetReply();
+    }
     // The opener may live as long as the browser does.
-    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, opened, url] {
+        int status = 0;
+        const bool ended = waitpid(child, &status, 0) == child;
+        const bool succeeded = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!succeeded) LogWarning("No program opened {}", url);
+        opened.Resolve(succeeded);
+    }).detach();
+    return opened.GetReply();
 }
 
 }  // namespace dizava

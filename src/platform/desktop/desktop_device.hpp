@@ -19,8 +19,9 @@ public:
     std::string ApplicationVersion() const override;
     std::string DataFolder() const override { return dataFolder_.string(); }
     std::string CacheFolder() const override;
-    /// Hands a web, mail or store link to the desktop's opener; any other is logged and ignored.
-    void OpenUrl(const std::string& url) override;
+    /// Hands a web, mail or store link to the desktop's opener; any other is logged and refused. False when
+    /// the opener is missing or ends in failure, as it does when no program takes the link.
+    Reply<bool> OpenUrl(const std::string& url) override;
 
 private:
     std::filesystem::path dataFolder_;

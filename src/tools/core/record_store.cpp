@@ -59,6 +59,15 @@ void RecordStore::Save() {
     for (const Puzzle* record : changed)
         if (const std::string why = WhyUnloadable(*record); !why.empty())
             throw std::runtime_error(fmt::format("Nothing was saved. Level {}: {}", record->name, why));
+    // The game numbers levels from 1 without gaps and refuses a folder that has one, so a set that
+    // would have one is not written at all.
+    std::vector<Puzzle> set;
+    for (const Puzzle* record : All()) set.push_back(*record);
+    if (const std::string missing = FirstMissingLevel(set); !changed.empty() && !missing.empty())
+        throw std::runtime_error(fmt::format(
+            "Nothing was saved. Level {} would be missing, and the game loads only levels numbered from 1 "
+            "without a gap",
+            missing));
     create_directories(folder_);
     for (const Puzzle* record : changed) {
         WriteFileAtomically(LevelPath(folder_, record->name), SerializePuzzle(*record));

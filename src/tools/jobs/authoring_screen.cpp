@@ -90,6 +90,14 @@ Steps LevelCreatorUI::setGrid(int rowCount, int columnCount) {
     co_yield NextFrame{};
 }
 
+void LevelCreatorUI::FitPreview(Vec2 container) {
+    containerSize = container;
+    if (GridCellObjects.empty() || GridCellObjects.front().empty()) return;
+    cellSide = PreviewCellSide(container, static_cast<int>(GridCellObjects.size()),
+                               static_cast<int>(GridCellObjects.front().size()));
+    cellSpacing = cellSide / 10;
+}
+
 void LevelCreatorUI::ShowWord(const PuzzleWord& word, const Puzzle& record) {
     if (!IsInsideGrid(word, record)) LogWarning("{} lies outside the grid", word.word);
     const Words letters = Letters(word.word);

@@ -67,6 +67,9 @@ public:
 
     static constexpr const char* recordGapsFile = "sonikisehirolmayanlar.txt";
 
+    /// Fits the shown grid's cells to the space that the preview may use now, which follows the window.
+    void FitPreview(Vec2 container);
+
     /// The space that the preview may use.
     Vec2 containerSize{600, 400};
     float cellSide = 0, cellSpacing = 0;

@@ -115,7 +115,10 @@ Words LevelImporter::SectionEntries(const InputField& field, size_t lineCount) {
 }
 
 void LevelImporter::FillWithWords(Puzzle& record, const std::string& line) {
-    const Words words = SplitAtAny(line, ",\n");
+    // "KALEM, KEL" is how people type a list; a word kept with its space could never be swiped.
+    Words words;
+    for (const std::string& entry : SplitAtAny(line, ",\n"))
+        if (std::string word = Trim(entry); !word.empty()) words.push_back(std::move(word));
     if (words.empty()) Refuse("The line for level " + record.name + " holds no word");
     record.PuzzleWords.clear();
     for (const std::string& word : words) record.PuzzleWords.push_back({0, 0, word, true});

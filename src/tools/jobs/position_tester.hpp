@@ -29,8 +29,9 @@ public:
 
     Vec2 screenSize{1280, 800};
     float canvasScale = 1;
-    CanvasElement overlay{{640, 80}, {80, 80}};
-    CanvasElement shopButton{{1120, 680}, {200, 90}};
+    // Where the smallest window shows them, clear of the labels, the top bar and the log strip.
+    CanvasElement overlay{{850, 350}, {80, 80}};
+    CanvasElement shopButton{{980, 560}, {200, 90}};
 
 private:
     struct Move {

@@ -38,6 +38,10 @@ Steps PuzzleTester::PuzzleMetaDataColorsInfos(std::string filenameto) {
 }
 
 Steps PuzzleTester::MergeDictionary(std::string first, std::string second, std::string filenameto) {
+    // The build makes one dictionary, so only the first has a name to start from.
+    if (first.empty() || second.empty())
+        throw std::runtime_error(
+            "Name two dictionaries to merge, files among the assets such as Config/tdksozluk.json");
     nlohmann::json items = nlohmann::json::array();
     std::unordered_set<std::string> keys;
     for (const std::string& resource : {first, second})

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <span>
 
+#include "base/text.hpp"
 #include "tools/jobs/level_creator_ui.hpp"
 #include "tools/jobs/position_tester.hpp"
 
@@ -26,7 +27,7 @@ void DrawTile(Rect area, ImU32 color, const std::string& text, ImFont* font, flo
 void DrawPreview(LevelCreatorUI& screen, ImFont* font) {
     const ImVec2 origin = ImGui::GetCursorScreenPos(), space = ImGui::GetContentRegionAvail();
     // The cell size leaves out the spacing, which adds up to a tenth.
-    screen.containerSize = Vec2{space.x, space.y} / 1.1f;
+    screen.FitPreview(Vec2{space.x, space.y} / 1.1f);
     const float side = screen.cellSide, pitch = side + screen.cellSpacing;
     for (float y = origin.y; const Words& row : screen.GridCellObjects) {
         float x = origin.x + (space.x - pitch * static_cast<float>(row.size()) + screen.cellSpacing) / 2;
@@ -62,8 +63,10 @@ bool ButtonAt(const char* caption, ImVec2 position) {
     return ImGui::Button(caption, {100, 50});
 }
 
+/// One value a line: wrapping by width would break inside a number, at its decimal point.
 void LabelAt(const std::string& text, ImVec2 position, ImFont* font) {
-    ImGui::GetWindowDrawList()->AddText(font, 40, position, fullCell, text.c_str(), nullptr, 600);
+    const std::string lines = ReplaceAll(text, ")", ")\n");
+    ImGui::GetWindowDrawList()->AddText(font, 40, position, fullCell, lines.c_str());
 }
 
 }  // namespace
@@ -90,10 +93,11 @@ void DrawPositionOverlay(PositionTester& tester, ImFont* largeFont) {
             Rect::Around({world.Center().x, tester.screenSize.y - world.Center().y}, world.Size());
         DrawTile(area, fullCell, name, ImGui::GetFont(), ImGui::GetFontSize());
     }
-    LabelAt(tester.OwnLabel(), {100, 200}, largeFont);
-    LabelAt(tester.ShopButtonLabel(), {100, 500}, largeFont);
+    // Beside the buttons, which end at x 110, and above the log strip of the smallest window.
+    LabelAt(tester.OwnLabel(), {120, 200}, largeFont);
+    LabelAt(tester.ShopButtonLabel(), {120, 360}, largeFont);
     if (ButtonAt("get", {10, 200})) tester.LogCorners();
-    if (ButtonAt("go", {10, 400})) tester.MoveToShopButton();
+    if (ButtonAt("go", {10, 360})) tester.MoveToShopButton();
 }
 
 }  // namespace dizava::tools

@@ -51,7 +51,8 @@ void ToolsScene::DrawTopBar() {
     if (ImGui::Button("Stop jobs")) tools_.bench.StopAll();
     ImGui::EndDisabled();
     ImGui::SameLine();
-    ImGui::Text("%s   %s", tools_.generator.messageText.c_str(), tools_.importer.infoText.c_str());
+    // Wrapped, so that a narrow window shows all of it.
+    ImGui::TextWrapped("%s   %s", tools_.generator.messageText.c_str(), tools_.importer.infoText.c_str());
 }
 
 void ToolsScene::DrawWorkArea() {
