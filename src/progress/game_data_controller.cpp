@@ -69,9 +69,9 @@ int GameDataController::credit() const {
     return *_credit;
 }
 
-void GameDataController::setCredit(int value) {
-    _credit = value;
-    StoreCounter(counters::credit, value);
+void GameDataController::setCredit(int64_t value) {
+    _credit = static_cast<int>(std::clamp<int64_t>(value, 0, largestCounter));
+    StoreCounter(counters::credit, *_credit);
 }
 
 int GameDataController::score() const {

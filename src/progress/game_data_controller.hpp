@@ -47,7 +47,9 @@ public:
 
     /// Every setter stores and flushes at once.
     int credit() const;
-    void setCredit(int value);
+    /// The balance stays within 0 and `largestCounter`, whatever it is given.
+    void setCredit(int64_t value);
+    void AddCredit(int64_t coins) { setCredit(credit() + coins); }
     int score() const;
     void setScore(int value);
     /// The level being or next played; -1 until the store has started.
