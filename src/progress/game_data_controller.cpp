@@ -79,9 +79,9 @@ int GameDataController::score() const {
     return *_score;
 }
 
-void GameDataController::setScore(int value) {
-    _score = value;
-    StoreCounter(counters::score, value);
+void GameDataController::setScore(int64_t value) {
+    _score = static_cast<int>(std::clamp<int64_t>(value, 0, largestCounter));
+    StoreCounter(counters::score, *_score);
 }
 
 void GameDataController::setCurrentPuzzleIndex(int value) {
