@@ -66,6 +66,13 @@ local function checked_ids(player, fields)
   return team_id, message_id
 end
 
+local function has_helped(record, user_id)
+  for _, helper_id in ipairs(record.value.helped_users) do
+    if helper_id == user_id then return true end
+  end
+  return false
+end
+
 local function read_request(team_id, user_id, message_id)
   local record = read_record(team_id, user_id)
   rpc.check(record.value.channel_message_id == message_id and record.value.help_status ~= NO_REQUEST,
@@ -73,10 +80,16 @@ local function read_request(team_id, user_id, message_id)
   return record
 end
 
+-- A call whose answer was lost may come again; each of them answers its repeat as it did the first time, and
+-- changes nothing more.
+
 rpc.define("rpc_make_user_help_request", function(player, fields)
   local team_id, message_id = checked_ids(player, fields)
+  local repeated = false
   local record = rpc.retrying(function()
     local own, now = read_record(team_id, player.id), rpc.now()
+    repeated = own.value.channel_message_id == message_id
+    if repeated then return own end
     local last = own.value.request_date
     rpc.check(last == nil or now >= last + WAIT_SECONDS, "Yeniden yardım istemek için beklemelisin", rpc.NOT_NOW)
     own.value = {
@@ -86,7 +99,7 @@ rpc.define("rpc_make_user_help_request", function(player, fields)
     write_records({own})
     return own
   end)
-  tell_team(record, player, ASKED, "Bir takım arkadaşın yardım istiyor.")
+  if not repeated then tell_team(record, player, ASKED, "Bir takım arkadaşın yardım istiyor.") end
   return wrapped(record)
 end)
 
@@ -95,10 +108,13 @@ rpc.define("rpc_help_other_user", function(player, fields)
   local asker_id = rpc.id(fields.helped_user_id, "helped_user_id")
   rpc.check(asker_id ~= player.id, "Kendine yardım edemezsin", rpc.FORBIDDEN)
   check_member(team_id, asker_id, "Bu oyuncu takımında değil")
+  local repeated = false
   local record = rpc.retrying(function()
+    local asked = read_record(team_id, asker_id)
+    repeated = asked.value.channel_message_id == message_id and has_helped(asked, player.id)
+    if repeated then return asked end
     local request, own = read_request(team_id, asker_id, message_id), read_record(team_id, player.id)
     local helpers = request.value.helped_users
-    for _, helper_id in ipairs(helpers) do rpc.check(helper_id ~= player.id, "Zaten yardım ettin", rpc.NOT_NOW) end
     rpc.check(#helpers < HELPS_NEEDED, "Yardım tamamlandı", rpc.NOT_NOW)
     helpers[#helpers + 1] = player.id
     request.value.help_status = #helpers
@@ -106,13 +122,17 @@ rpc.define("rpc_help_other_user", function(player, fields)
     write_records({request, own})
     return request
   end)
-  tell_team(record, player, HELPED, "Bir takım arkadaşın yardım etti.")
+  if not repeated then tell_team(record, player, HELPED, "Bir takım arkadaşın yardım etti.") end
   return wrapped(record)
 end)
 
 rpc.define("rpc_help_collect", function(player, fields)
   local team_id, message_id = checked_ids(player, fields)
   return wrapped(rpc.retrying(function()
+    local collected = read_record(team_id, player.id)
+    if collected.value.channel_message_id == message_id and collected.value.help_status == NO_REQUEST then
+      return collected
+    end
     local own = read_request(team_id, player.id, message_id)
     rpc.check(own.value.help_status == HELPS_NEEDED, "Yardım henüz tamamlanmadı", rpc.NOT_NOW)
     own.value.help_status = NO_REQUEST

@@ -102,15 +102,15 @@ nk.register_req_before(function(_, request)
   return request
 end, "WriteTournamentRecord")
 
--- The game pays the reward; the mark stops the status from offering it again.
+-- The game pays the reward; the mark stops the status from offering it again. A repeat, as of a call whose
+-- answer was lost, answers as the first did.
 rpc.define("reward_tournament_player", function(player)
   local round = current_round()
   rpc.check(round.showing_results, OUTSIDE, rpc.NOT_NOW)
   rpc.check(record_of(player), "Bu turnuvaya katılmadın", rpc.NOT_NOW)
   rpc.retrying(function()
     local collected, mark = has_collected(player, round)
-    rpc.check(not collected, "Ödül zaten alındı", rpc.NOT_NOW)
-    nk.storage_write({mark})
+    if not collected then nk.storage_write({mark}) end
   end)
   return status(player)
 end)

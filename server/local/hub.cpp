@@ -14,7 +14,14 @@ std::string GroupIdOf(const std::string& channelId) {
 }
 
 void Hub::Add(Peer& peer, const Player& player) {
-    sockets_[&peer] = {player, NewUuid()};
+    std::map<uint64_t, Peer*> own;
+    for (auto& [other, socket] : sockets_)
+        if (socket.player.id == player.id && !socket.closing) own.emplace(socket.order, other);
+    for (auto oldest = own.begin(); own.size() >= mostSocketsPerPlayer; oldest = own.erase(oldest)) {
+        sockets_.at(oldest->second).closing = true;
+        oldest->second->Close();
+    }
+    sockets_[&peer] = {player, NewUuid(), ++added_};
 }
 
 void Hub::Remove(Peer& peer) {

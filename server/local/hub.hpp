@@ -15,6 +15,9 @@ std::string GroupIdOf(const std::string& channelId);
 /// The open sockets, and the group chats that each has joined.
 class Hub {
 public:
+    /// A player's sockets beyond this many are closed, the oldest first.
+    static constexpr size_t mostSocketsPerPlayer = 8;
+
     void Add(Peer& peer, const Player& player);
     void Remove(Peer& peer);
     const Player& PlayerOf(Peer& peer) const { return sockets_.at(&peer).player; }
@@ -34,12 +37,15 @@ private:
     struct Socket {
         Player player;
         std::string sessionId;
+        uint64_t order = 0;
+        bool closing = false;
     };
 
     json PresenceOf(Peer& peer) const;
     void TellPresence(const std::string& groupId, const char* change, Peer& peer) const;
 
     std::map<Peer*, Socket> sockets_;
+    uint64_t added_ = 0;
     /// By group id, in the order of joining.
     std::map<std::string, std::vector<Peer*>> channels_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,11 +43,20 @@ protected:
     ~Service() = default;
 };
 
+/// How many connections a listener holds. To let in one more, it sheds the one that has waited longest for
+/// a request, of the same address when that address has its share, and refuses it when none waits.
+struct ConnectionLimits {
+    /// 0 is as many as the process's descriptors allow, less those that the rest of the server needs.
+    size_t most = 0;
+    size_t mostPerAddress = 256;
+};
+
 /// Serves HTTP and WebSocket on one port and datagrams on another, until it is destroyed.
 class Listener {
 public:
     /// Binds the ports, or throws std::runtime_error.
-    static std::unique_ptr<Listener> Bind(const std::string& address, int port, int datagramPort);
+    static std::unique_ptr<Listener> Bind(const std::string& address, int port, int datagramPort,
+                                          ConnectionLimits limits = {});
     virtual ~Listener() = default;
 
     virtual void Start(Service& service) = 0;

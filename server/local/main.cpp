@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -27,6 +28,14 @@ void DeclareOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--functions", options.functionsFolder, "Folder of the server functions");
 }
 
+/// Every connection takes a descriptor, and the usual soft limit is far below what a crowd of players needs.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void ServeUntilStopped(const server::ServerOptions& options) {
     // Blocked before the server's thread starts, so that only sigwait gets them.
     sigset_t stopSignals;
@@ -35,6 +44,7 @@ void ServeUntilStopped(const server::ServerOptions& options) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    RaiseDescriptorLimit();
     const SystemClock clock;
     const server::Server server(options, clock);
     fmt::print("Listening on {}, port {}; network time on UDP port {}\n", options.listenAddress,

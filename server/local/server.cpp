@@ -36,7 +36,7 @@ struct Server::Parts {
 
 Server::Server(const ServerOptions& options, const Clock& clock) : parts_(std::make_unique<Parts>()) {
     auto& [address, dispatcher, listener] = *parts_;
-    listener = Listener::Bind(options.listenAddress, options.port, options.timePort);
+    listener = Listener::Bind(options.listenAddress, options.port, options.timePort, options.connections);
     std::filesystem::create_directories(options.dataFolder);
     Gate gate = MakeGate(options, listener->IsLoopback());
     address = {"http", HostOf(options.listenAddress), listener->Port(), gate.serverKey};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/files.hpp"
+#include "local/listener.hpp"
 #include "platform/backend.hpp"
 #include "platform/clock.hpp"
 
@@ -23,6 +24,7 @@ struct ServerOptions {
     bool allowRemoteTestProfiles = false;
     std::filesystem::path assetsFolder = AssetsFolder();
     std::filesystem::path functionsFolder = assetsFolder / "functions";
+    ConnectionLimits connections;
 };
 
 /// Where a local server keeps what the game would otherwise fetch from all over the internet.

@@ -1,7 +1,10 @@
 #include "competition/tournament.hpp"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
+#include "competition/crown_rules.hpp"
 #include "online/json_numbers.hpp"
 #include "platform/preferences.hpp"
 
@@ -74,7 +77,8 @@ TournamentRewards ParseTournamentRewards(std::string_view reply) {
     const json table = ParseObject(reply);
     TournamentRewards rewards;
     for (const auto& [place, reward] : table.items())
-        rewards[place] = {Int32At(reward, "coin", 0), Int32At(reward, "crown", 0)};
+        rewards[place] = {std::clamp(Int32At(reward, "coin", 0), 0, largestTournamentCoins),
+                          std::clamp(Int32At(reward, "crown", 0), 0, maxCrownPoints)};
     return rewards;
 }
 

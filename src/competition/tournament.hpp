@@ -45,9 +45,13 @@ struct TournamentReward {
     int coin = 0, crown = 0;
 };
 
+/// Ten times what the first place wins: more than this is no reward the game would give.
+inline constexpr int largestTournamentCoins = 5000;
+
 /// By "rank_1", "rank_2" and so on.
 using TournamentRewards = std::map<std::string, TournamentReward>;
-/// Throws MalformedJson.
+/// Throws MalformedJson. Amounts are brought within 0 and `largestTournamentCoins` coins or a season's crown
+/// points, whatever the server says.
 TournamentRewards ParseTournamentRewards(std::string_view reply);
 std::optional<TournamentReward> RewardOf(const TournamentRewards& rewards, int place);
 

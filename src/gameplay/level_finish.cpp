@@ -70,7 +70,7 @@ void LevelManager::GameOver() {
     progress.ResetPuzzleState();
     TournamentController::instance->HandleTournamentStuff();
     LeaderboardDataController::instance->SaveMontlyScore(LevelPoint);
-    progress.setScore(progress.score() + LevelPoint);
+    progress.setScore(int64_t{progress.score()} + LevelPoint);
     LeaderboardDataController::instance->PostScores();
     RunInLevel(OpenFinishLevel());
     OnLevelCompleted();

@@ -13,7 +13,7 @@ constexpr CounterKeys owedInAll{"OwedCoins", ""};
 void Transfer(int coins) {
     const PreferenceBatch together;
     StoreCounter(owedInAll, LoadCounter(owedInAll, 0) - coins);
-    Progress().setCredit(Progress().credit() + coins);
+    Progress().AddCredit(coins);
 }
 
 }  // namespace
@@ -23,9 +23,11 @@ void OwedCoins::PayArrears() {
 }
 
 void OwedCoins::Owe(int coins) {
+    coins = std::min(coins, largestCounter - owed_);
     if (coins <= 0) return;
     owed_ += coins;
-    PlayerPrefsExtensions::SetToPlayerPrefs(LoadCounter(owedInAll, 0) + coins, owedInAll.key);
+    PlayerPrefsExtensions::SetToPlayerPrefs(
+        std::min(LoadCounter(owedInAll, 0), largestCounter - coins) + coins, owedInAll.key);
 }
 
 void OwedCoins::Pay(int coins) {

@@ -65,7 +65,7 @@ void ShopController::UpdateShopWithGivenCredit(int credit) {
 }
 
 void ShopController::SaveCredit(int coinCount) {
-    Progress().setCredit(Progress().credit() + coinCount);
+    Progress().AddCredit(coinCount);
 }
 
 void ShopController::OpenShopPanel() {

@@ -37,8 +37,7 @@ int ReadCounter(CounterKeys counter, int defaultValue) {
 
 int LoadCounter(CounterKeys counter, int defaultValue) {
     // Whatever is stored, adding to it must not overflow.
-    constexpr int largest = 1'000'000'000;
-    return std::clamp(ReadCounter(counter, defaultValue), 0, largest);
+    return std::clamp(ReadCounter(counter, defaultValue), 0, largestCounter);
 }
 
 void StoreCounter(CounterKeys counter, int value) {

@@ -15,6 +15,9 @@ inline constexpr CounterKeys currentPuzzleIndex{"CurrentPuzzleIndexNew", "Curren
 inline constexpr CounterKeys highestPuzzleIndex{"HighestPuzzleIndexNew", "HighestPuzzleIndex"};
 }  // namespace counters
 
+/// Counters are read, and the balance is kept, within 0 and this, so that adding to one cannot overflow.
+inline constexpr int largestCounter = 1'000'000'000;
+
 /// A missing counter is stored with its default. So is a damaged one, whose text is kept as "<key>Damaged".
 int LoadCounter(CounterKeys counter, int defaultValue);
 /// Flushes.

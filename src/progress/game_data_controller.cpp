@@ -69,9 +69,9 @@ int GameDataController::credit() const {
     return *_credit;
 }
 
-void GameDataController::setCredit(int value) {
-    _credit = value;
-    StoreCounter(counters::credit, value);
+void GameDataController::setCredit(int64_t value) {
+    _credit = static_cast<int>(std::clamp<int64_t>(value, 0, largestCounter));
+    StoreCounter(counters::credit, *_credit);
 }
 
 int GameDataController::score() const {
@@ -79,9 +79,9 @@ int GameDataController::score() const {
     return *_score;
 }
 
-void GameDataController::setScore(int value) {
-    _score = value;
-    StoreCounter(counters::score, value);
+void GameDataController::setScore(int64_t value) {
+    _score = static_cast<int>(std::clamp<int64_t>(value, 0, largestCounter));
+    StoreCounter(counters::score, *_score);
 }
 
 void GameDataController::setCurrentPuzzleIndex(int value) {

@@ -47,9 +47,12 @@ public:
 
     /// Every setter stores and flushes at once.
     int credit() const;
-    void setCredit(int value);
+    /// The balance stays within 0 and `largestCounter`, whatever it is given.
+    void setCredit(int64_t value);
+    void AddCredit(int64_t coins) { setCredit(credit() + coins); }
     int score() const;
-    void setScore(int value);
+    /// Kept within the same bounds, since a cloud copy may give any value.
+    void setScore(int64_t value);
     /// The level being or next played; -1 until the store has started.
     int currentPuzzleIndex() const { return _currentPuzzleIndex; }
     void setCurrentPuzzleIndex(int value);

@@ -114,7 +114,7 @@ Sequence FirebaseRemoteConfigController::FetchComplete(Reply<> fetchTask) {
 void FirebaseRemoteConfigController::SetData() {
     LogInfo("Current FirebaseRemoteConfigController Data:");
     ApplyValues(Service<RemoteConfig>().Values(), tunables);
-    for (const auto& [key, variable] : tunables)
+    for (const auto& [key, variable, bounds] : tunables)
         LogInfo("{}:{}", key,
                 std::visit([](const auto* value) { return fmt::format("{}", *value); }, variable));
 }

@@ -3,6 +3,7 @@
 #include "competition/countdown.hpp"
 #include "engine/button.hpp"
 #include "engine/text.hpp"
+#include "online/backend_errors.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "online/timer_controller.hpp"
 #include "teams/team_calls.hpp"
@@ -67,13 +68,21 @@ Task<bool> ChatHelpController::ChangeRecord(std::string function, std::string pa
 }
 
 Task<std::optional<ChatHelpMetadata>> ChatHelpController::Call(std::string function, std::string payload) {
-    try {
-        const std::string reply = co_await Online().Rpc(function, payload);
-        LogInfo("rcp response {}", reply);
-        co_return ChatHelpMetadata::FromWrapped(reply, Online().UserId(), Clocks().GetDateTimeByDevice());
-    } catch (const std::exception& error) {
-        LogError("{}", error.what());
-        co_return std::nullopt;
+    // The help functions answer a repeat as they did the first call, so one whose answer was lost is made
+    // again.
+    for (int attempt = 1;; ++attempt) {
+        try {
+            const std::string reply = co_await Online().Rpc(function, payload);
+            LogInfo("rcp response {}", reply);
+            co_return ChatHelpMetadata::FromWrapped(reply, Online().UserId(), Clocks().GetDateTimeByDevice());
+        } catch (const std::exception& error) {
+            if (attempt == 1 && IsUnanswered(error)) {
+                LogWarning("{} is asked again, since no answer came: {}", function, error.what());
+                continue;
+            }
+            LogError("{}", error.what());
+            co_return std::nullopt;
+        }
     }
 }
 

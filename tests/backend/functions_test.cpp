@@ -153,7 +153,7 @@ TEST_P(Functions, AWholeTournamentRound) {
     EXPECT_EQ(cem.Rpc("get_tournament_status"), over());
     EXPECT_EQ(OutcomeOf([&] { cem.Rpc("reward_tournament_player"); }), "400: Bu turnuvaya katılmadın");
     EXPECT_EQ(ada.Rpc("reward_tournament_player"), over());
-    EXPECT_EQ(OutcomeOf([&] { ada.Rpc("reward_tournament_player"); }), "400: Ödül zaten alındı");
+    EXPECT_EQ(ada.Rpc("reward_tournament_player"), over()) << "a repeat answers as the first call did";
     const json rewards = ada.Rpc("get_tournament_rewards2");
     EXPECT_EQ(rewards.size(), 100u);
     EXPECT_GT(rewards.at("rank_100").at("coin"), 0);
@@ -268,8 +268,15 @@ TEST_P(Functions, FiveOfSixSimultaneousHelpsCountAndTheRewardIsCollectedOnce) {
         EXPECT_EQ(HelpRecord(ada, team, *helpers[i])["total_help_count"],
                   outcomes[i] == "ok" ? json(1) : json());
 
-    EXPECT_EQ(ada.Rpc("rpc_help_collect", payload)["value"]["help_status"], -1);
-    EXPECT_EQ(OutcomeOf([&] { ada.Rpc("rpc_help_collect", payload); }), "404: Yardım isteği bulunamadı");
+    // A call whose answer was lost may come again, and is answered as it was the first time.
+    TestPlayer& helper = *helpers[std::ranges::find(outcomes, "ok") - outcomes.begin()];
+    EXPECT_EQ(ada.Rpc("rpc_make_user_help_request", payload)["value"]["help_status"], 5);
+    EXPECT_EQ(helper.Rpc("rpc_help_other_user", payload)["value"]["help_status"], 5);
+    EXPECT_EQ(HelpRecord(ada, team, helper)["total_help_count"], 1);
+    const json collected = ada.Rpc("rpc_help_collect", payload);
+    EXPECT_EQ(collected["value"]["help_status"], -1);
+    EXPECT_EQ(ada.Rpc("rpc_help_collect", payload), collected);
+    EXPECT_THAT(NotificationCodes(ada), ElementsAre()) << "nobody is told twice";
     if (IsOutside()) return;  // the next request needs the clock two minutes on
     clock.Advance(120);
     ada.Rpc("rpc_make_user_help_request", HelpPayload(team, someId, ada));
@@ -336,12 +343,12 @@ TEST_P(Functions, RefusalsChangeNothing) {
          "rcp_promote_user",
          {{"teamId", team}, {"promotedUserId", bora.id}},
          "404: Katılma isteği bulunamadı"},
-        {ada, "rpc_make_user_help_request", help, "400: Yeniden yardım istemek için beklemelisin"},
+        {ada, "rpc_make_user_help_request", With(help, {{"message_id", team}}),
+         "400: Yeniden yardım istemek için beklemelisin"},
         {cem, "rpc_make_user_help_request", help, outsider},
         {cem, "rpc_help_other_user", help, outsider},
         {derya, "rpc_help_other_user", With(help, {{"group_id", elite}}), "403: Bu oyuncu takımında değil"},
         {ada, "rpc_help_other_user", help, "403: Kendine yardım edemezsin"},
-        {bora, "rpc_help_other_user", help, "400: Zaten yardım ettin"},
         {bora, "rpc_help_other_user", With(help, {{"message_id", team}}), noRequest},
         {ada, "rpc_help_collect", help, "400: Yardım henüz tamamlanmadı"},
         {derya, "rpc_help_collect", With(help, {{"group_id", elite}}), noRequest},

@@ -3,6 +3,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 #include <poll.h>
+#include <sys/socket.h>
 
 #include "backend/fixture.hpp"
 #include "backend/raw.hpp"
@@ -116,6 +117,54 @@ TEST(Http, FollowsRedirectsTimesOutAndKeepsAGoodFileFromABrokenDownload) {
     for (const char* url : {"", "ftp://host/", "http://host:0/", "http://user@host/"})
         EXPECT_EQ(OutcomeOf(network.Get(url)), "not a usable web address") << url;
     EXPECT_FALSE(Url::Parse("https://host/")->Follow("http://host/")) << "a redirect must not give up TLS";
+}
+
+TEST(Http, SendsARequestAgainOnlyWhereTheServerCannotHaveActedOnIt) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, int> copies;
+    bool closed = false;
+    const FakeServer host([&](Tcp& connection) {
+        for (std::string request; !(request = connection.Read()).empty();) {
+            const std::string line = request.substr(0, request.find(" HTTP/"));
+            std::unique_lock lock(mutex);
+            const int copy = ++copies[line];
+            lock.unlock();
+            if (line == "POST /lost" || (line == "GET /lost" && copy == 1)) return;
+            connection.Write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+            if (line == "GET /closing") {
+                shutdown(connection.descriptor, SHUT_RDWR);
+                lock.lock();
+                closed = true;
+                changed.notify_all();
+                return;
+            }
+        }
+    });
+    Network network;
+    const auto send = [&](const std::string& method, const std::string& path) {
+        Promise<HttpResult> promise;
+        const Reply<HttpResult> reply = promise.GetReply();
+        network.GetTransport().Send(
+            {method, *Url::Parse(fmt::format("http://127.0.0.1:{}{}", host.port, path))},
+            [promise](HttpResult answer) mutable { promise.Resolve(std::move(answer)); });
+        const HttpResult answer = reply.Get();
+        return answer.failure.empty() ? answer.body : "failed";
+    };
+    EXPECT_EQ(send("GET", "/first"), "ok");
+    EXPECT_EQ(send("POST", "/lost"), "failed") << "it may have been served";
+    EXPECT_EQ(send("GET", "/first"), "ok");
+    EXPECT_EQ(send("GET", "/lost"), "ok") << "a GET can be repeated";
+    EXPECT_EQ(send("GET", "/closing"), "ok");
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [&] { return closed; });
+    lock.unlock();
+    EXPECT_EQ(send("POST", "/after"), "ok") << "the connection had ended before the request";
+    EXPECT_EQ(copies, (std::map<std::string, int>{{"GET /first", 2},
+                                                  {"GET /lost", 2},
+                                                  {"GET /closing", 1},
+                                                  {"POST /lost", 1},
+                                                  {"POST /after", 1}}));
 }
 
 }  // namespace

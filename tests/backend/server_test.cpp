@@ -6,6 +6,7 @@
 #include "backend/raw.hpp"
 #include "base/encoding.hpp"
 #include "base/text.hpp"
+#include "local/hub.hpp"
 
 namespace dizava {
 namespace {
@@ -60,6 +61,51 @@ TEST_F(LocalServer, HangsUpOnBrokenFramesAndKeepsServing) {
         connection.Finish();
     }
     EXPECT_EQ(OutcomeOf(bora.Socket().PingAsync()), "ok");
+}
+
+TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachAddressAndPlayer) {
+    const std::string socketTarget = "/ws?token=" + ada.session->AuthToken();
+    std::deque<RawSocket> sockets;
+    for (size_t i = 0; i <= server::Hub::mostSocketsPerPlayer; ++i)
+        sockets.emplace_back(players.network, server->Port(), socketTarget);
+    EXPECT_EQ(sockets.front().Next(), std::nullopt) << "a player's oldest socket goes";
+    sockets.back().Send(R"({"cid":"1","ping":{}})");
+    EXPECT_EQ(sockets.back().Next(), R"({"cid":"1","pong":{}})");
+    sockets.clear();
+
+    options.connections = {.most = 6, .mostPerAddress = 3};
+    Restart();
+    const auto connect = [&](const char* from) {
+        return std::make_unique<Tcp>(Tcp::ConnectTo(server->Port(), from));
+    };
+    const auto answers = [](Tcp& connection) {
+        connection.Write("GET /healthcheck HTTP/1.1\r\nHost: a\r\n\r\n");
+        return connection.Read().starts_with("HTTP/1.1 200");
+    };
+    const auto upgrade = [&](Tcp& connection) {
+        connection.Write("GET " + socketTarget +
+                         " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        return connection.Read().starts_with("HTTP/1.1 101");
+    };
+    std::vector<std::unique_ptr<Tcp>> idle;
+    for (int i = 0; i < 3; ++i) idle.push_back(connect("127.0.0.1"));
+    idle[0]->Write("GET /healthch");  // and the rest never
+    const auto fourth = connect("127.0.0.1");
+    EXPECT_TRUE(answers(*fourth));
+    EXPECT_EQ(idle[0]->Read(), "") << "the address had its share";
+
+    std::vector<std::unique_ptr<Tcp>> held;
+    for (int i = 0; i < 3; ++i) {
+        held.push_back(connect("127.0.0.2"));
+        EXPECT_TRUE(upgrade(*held.back()));
+    }
+    const auto other = connect("127.0.0.3");
+    EXPECT_TRUE(answers(*other));
+    EXPECT_EQ(idle[1]->Read(), "") << "the server was full";
+    EXPECT_TRUE(answers(*idle[2]));
+    EXPECT_EQ(connect("127.0.0.2")->Read(), "") << "no connection of that address waits";
+    EXPECT_TRUE(answers(*fourth));
 }
 
 TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {

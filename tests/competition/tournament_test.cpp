@@ -175,6 +175,38 @@ TEST_F(TournamentTest, PaysOnceAndKeepsThePointsWhenTheServerDoesNotHear) {
     EXPECT_EQ(StoredCrownPoints(), 50);
 }
 
+TEST_F(TournamentTest, AHostileRewardsTableNeitherTakesCoinsNorPaysAFortune) {
+    struct Case {
+        std::string reward;
+        int crownPoints, balance;
+    };
+    // At the cap of 700 crown points each point becomes 10 coins.
+    const Case cases[] = {{"{coin = -1000000, crown = 20}", 30, 200},
+                          {"{coin = 2147483647, crown = 2147483647}", 700, 200 + 5000 + 700 * 10},
+                          {"{coin = 1e300, crown = -5}", 700, 200}};
+    for (const Case& each : cases) {
+        UseDevice(each.reward);
+        LaunchOnline(10);
+        SetCrownPoints({0, each.crownPoints, 0, 0});
+        RpcAsGame("run_tournament_join_logic", {{"tournamentScore", 50}});
+    }
+    Quit();
+    SkipTo(roundEnd.AddSeconds(60));
+    for (const auto& [reward, crownPoints, balance] : cases) {
+        UseDevice(reward);
+        PatchFunctions({{"{coin = band.coin, crown = band.crown}", reward}});
+        OpenResults();
+        if (game->CanTap("CollectButton")) {
+            game->Tap("CollectButton");
+            AwaitCollection();
+        }
+        EXPECT_EQ(Progress().credit(), balance) << reward;
+        EXPECT_GE(StoredCrownPoints(), crownPoints) << reward;
+        Launch();
+        EXPECT_EQ(Progress().credit(), balance) << reward;
+    }
+}
+
 TEST_F(TournamentTest, PaysNothingBeforeTheMetadataIsRead) {
     WinRound(30);
     BreakFunctions({"GetServerTime"});

@@ -197,6 +197,7 @@ TEST_F(SocialLink, TheCopyWithMoreLevelsWins) {
         {PlayerData{6, 9, 900}.ToJson(), None, UpdatedWithServerData, 6, 900},
         {PlayerData{6, 9, 50}.ToJson(), None, UpdatedWithServerData, 6, 100},
         {PlayerData{last + 50, 9, 50}.ToJson(), None, UpdatedWithServerData, last, 100},
+        {PlayerData{6, 2147483647, 2147483647}.ToJson(), None, UpdatedWithServerData, 6, largestCounter},
         {R"({"highestLevel":"many"})", Error, Error, 5, 100},
     };
     for (const auto& expected : cases) {

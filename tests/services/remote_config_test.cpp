@@ -55,19 +55,21 @@ protected:
     std::optional<Provided<Http>> provided;
 };
 
-TEST_F(RemoteConfigTest, ValuesOfTheRightTypeOverrideTheDefaultsForOneRun) {
+TEST_F(RemoteConfigTest, ValuesOfTheRightTypeWithinBoundsOverrideTheDefaultsForOneRun) {
     Start();
     Answer("first",
            R"({"hint_cost": 50, "initial_coin": 500, "WatchButtonWaitingTime": 10, "noti_type_3": "a-b",
-                        "MultiHintCost": "7", "PickUpHintCost": 1.5, "CoinPack1": 9999999999, "CoinPack2": []})");
+                        "MultiHintCost": "7", "PickUpHintCost": 1.5, "CoinPack1": 9999999999, "CoinPack2": [],
+                        "CoinPack3": -5, "rewarded_video_cost": -1000000, "level_finish_gift_coin": 2147483647})");
     Answer("second", R"({"and_showlevel_rateus": " 2 ,x,, 5", "show_crosspromo_levelend": true,
                          "and_interstitial_startlevel": "soon"})");
     EXPECT_EQ(First::RandomHintCost, 50);
     EXPECT_EQ(First::WatchButtonWaitingTime, 10);
     EXPECT_EQ(First::noti_type_3, "a-b");
     EXPECT_THAT((std::vector{First::MultiHintCost, First::PickUpHintCost, First::CoinPack1, First::CoinPack2,
-                             First::CoinPack3, Second::InterstitialStartLevel()}),
-                ElementsAre(200, 100, 240, 800, 1400, 7));
+                             First::CoinPack3, First::rewarded_video_cost, First::level_finish_gift_coin,
+                             Second::InterstitialStartLevel()}),
+                ElementsAre(200, 100, 240, 800, 1400, 20, 20, 7));
     EXPECT_THAT(Second::RateUsLevels(), ElementsAre(2, 5));
     EXPECT_TRUE(Second::IsCrossPromoEndEnabled());
     game->Wait(1);

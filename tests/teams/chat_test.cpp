@@ -1,4 +1,5 @@
 #include "gameplay/shortcuts.hpp"
+#include "support/backend/relay.hpp"
 #include "teams/team_chat_tab.hpp"
 #include "teams/team_test.hpp"
 
@@ -169,6 +170,38 @@ TEST_F(Chat, AHelpEarnsOneCoinOnce) {
     EXPECT_EQ(Progress().credit(), coins + 2);
     Back();
     EXPECT_TRUE(game->CanTap("ShopButton"));
+}
+
+TEST_F(Chat, ACollectOrHelpWhoseAnswerIsLostPaysOnceAndIsNoFailure) {
+    Relay relay(backend.players.address.port);
+    options.settings.Set("backend_port=" + std::to_string(relay.Port()));
+    StartAsMember();
+    std::vector<TestPlayer*> helpers{&ada};
+    for (const char* name : {"Bora", "Can", "Defne", "Ece"})
+        helpers.emplace_back(&AddPlayer(name))->JoinTeam(team);
+    const int hints = Prefs().GetInt("FreeRandomHintCount"), coins = Progress().credit();
+    Tap({"TeamButton", "ChatAskHelpButton"});
+    const auto record = nlohmann::json::parse(ada.TakeNotifications().back().Content).at("message");
+    for (TestPlayer* helper : helpers) Help(*helper, record);
+
+    relay.LoseAnswerTo("POST /v2/rpc/rpc_help_collect");
+    Tap({"TOPLA"});
+    EXPECT_EQ(relay.lostAnswers, 1);
+    EXPECT_TRUE(Shows("TAMAMLANDI"));
+    EXPECT_EQ(Prefs().GetInt("FreeRandomHintCount"), hints + 1);
+
+    backend.clock.Advance(121);
+    AskForHelp(ada);
+    Settle();
+    relay.LoseAnswerTo("POST /v2/rpc/rpc_help_other_user");
+    Tap({"YARDIM ET"});
+    EXPECT_EQ(relay.lostAnswers, 2);
+    EXPECT_TRUE(Shows("TEŞEKKÜRLER"));
+    game->Wait(2);
+    EXPECT_EQ(Progress().credit(), coins + 1);
+    const auto stored = ada.client->ReadStorageObjectsAsync(ada.session, {{"team_help", team, ada.id}}).Get();
+    EXPECT_EQ(nlohmann::json::parse(stored.at(0).Value).at("help_status"), 1);
+    Quit();
 }
 
 TEST_F(Chat, AnotherMembersCardGoesWhenItIsReplacedOrTheMemberLeaves) {

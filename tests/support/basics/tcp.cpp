@@ -16,10 +16,12 @@ sockaddr_in Loopback(int port) {
 
 }  // namespace
 
-int Tcp::ConnectTo(int port) {
+int Tcp::ConnectTo(int port, const char* from) {
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in source = Loopback(0);
+    inet_pton(AF_INET, from, &source.sin_addr);
     const sockaddr_in address = Loopback(port);
-    if (descriptor < 0 ||
+    if (descriptor < 0 || bind(descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
         connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         throw std::runtime_error("cannot connect");
     return descriptor;

@@ -9,7 +9,8 @@ namespace dizava {
 /// A blocking TCP connection on loopback.
 class Tcp {
 public:
-    static int ConnectTo(int port);
+    /// From `from`, one of the many addresses of loopback.
+    static int ConnectTo(int port, const char* from = "127.0.0.1");
 
     explicit Tcp(int descriptor) : descriptor(descriptor) {}
     ~Tcp();

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include <poll.h>
+
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -59,6 +61,12 @@ public:
     }
 
     bool IsBroken() const { return !breakReason_.empty(); }
+
+    /// Whether anything has come that nobody asked for, such as the server's end of an idle connection.
+    bool HasUnaskedInput() {
+        pollfd waiting{.fd = socket_.native_handle(), .events = POLLIN, .revents = 0};
+        return !socket_.is_open() || ::poll(&waiting, 1, 0) != 0;
+    }
 
     /// What to tell of an error that an operation on this connection threw.
     std::string Explain(const std::exception& error) const {

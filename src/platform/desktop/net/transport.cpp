@@ -37,9 +37,17 @@ http::request<http::string_body> Compose(const HttpRequest& request) {
     return message;
 }
 
-asio::awaitable<void> RoundTrip(Stream& stream, const HttpRequest& request, ReplyParser& parser) {
+/// The methods whose repetition changes nothing that one call would not have changed.
+bool IsIdempotent(const std::string& method) {
+    return method == "GET" || method == "HEAD" || method == "PUT" || method == "DELETE" ||
+           method == "OPTIONS";
+}
+
+/// `sent` tells whether the whole request went out, so that the server may have acted on it.
+asio::awaitable<void> RoundTrip(Stream& stream, const HttpRequest& request, ReplyParser& parser, bool& sent) {
     const auto message = Compose(request);
     co_await http::async_write(stream, message, use_awaitable);
+    sent = true;
     parser.body_limit(request.largestReply);
     parser.header_limit(64 << 10);
     parser.skip(request.method == "HEAD");
@@ -189,16 +197,20 @@ private:
             idle_[origin].emplace_back(stream, std::chrono::steady_clock::now());
     }
 
-    /// Gives nothing when `kept`, a connection used before, turns out to have been closed by the server.
+    /// Gives nothing when `kept`, a connection used before, turns out to have been closed by the server, and
+    /// the request can be sent again: it did not reach the server, or repeating it does no harm.
     asio::awaitable<std::optional<HttpResult>> Attempt(const HttpRequest& request, StreamPtr kept) {
+        if (kept && kept->HasUnaskedInput()) co_return std::nullopt;
         const StreamPtr stream = kept ? kept : std::make_shared<Stream>(io_);
         ReplyParser parser;
+        bool sent = false;
         stream->SetDeadline(request.timeoutSeconds);
         try {
             if (!kept) co_await Connect(stream, request.url);
-            co_await RoundTrip(*stream, request, parser);
+            co_await RoundTrip(*stream, request, parser, sent);
         } catch (const std::exception& error) {
-            if (kept && !stream->IsBroken() && !parser.got_some()) co_return std::nullopt;
+            const bool repeatable = !sent || IsIdempotent(request.method);
+            if (kept && !stream->IsBroken() && !parser.got_some() && repeatable) co_return std::nullopt;
             co_return HttpResult{.failure = stream->Explain(error)};
         }
         if (parser.keep_alive()) KeepIdle(request.url.Origin(), stream);
