@@ -31,13 +31,13 @@ void ShowRows(int count) {
     Node& list = *ScrollList(page.body, "List", Fill()).content;
     for (int place = 1; place <= count; ++place) {
         Node& row = Card(list, "Row", Centered({0, 136})).node;
-        AddText(row, "Rank", At(anchor::left, {70, 0}, {110, 80}), std::to_string(place));
+        AddText(row, "Rank", At(anchor::left, {70, 0}, {110, 80}), Markup(std::to_string(place)));
         AddImage(row, "Avatar", At(anchor::left, {190, 0}, {104, 104}),
                  fmt::format("Avatars/{}", place % 24));
         AddImage(row, "Crown", At(anchor::left, {310, 30}, {60, 60}), fmt::format("Crowns/0/{}", place % 15));
-        AddText(row, "Name", Fill({270, 260, 50, 0}), fmt::format("Oyuncu Çağrı {}", place),
+        AddText(row, "Name", Fill({270, 260, 50, 0}), Markup(fmt::format("Oyuncu Çağrı {}", place)),
                 {.align = anchor::left});
-        AddText(row, "Score", Fill({680, 80, 0, 0}), std::to_string(90'000 / place),
+        AddText(row, "Score", Fill({680, 80, 0, 0}), Markup(std::to_string(90'000 / place)),
                 {.align = anchor::right});
         AddImage(row, "Star", At(anchor::right, {-46, 0}, {48, 48}), "Sprites/star");
     }

@@ -53,7 +53,7 @@ void CrownController::AnimateFocusedCrown() {
 }
 
 void CrownPoint::SetCrownPoint() {
-    CrownPointText->text = std::to_string(crownPoint);
+    CrownPointText->text = Markup(std::to_string(crownPoint));
     node.anchoredPosition.x = static_cast<float>(TrackPosition(crownPoint));
 }
 
@@ -90,7 +90,7 @@ void CrownScrollDotController::Init() {
         dot->node.SetScale(value == total ? 0 : 1);
         dot->DotImage->node.SetScale(big ? 1 : 0.4f);
         dot->DotImage->color = dot->CrownPointText->color = total < value ? defaultColor : filledColor;
-        dot->CrownPointText->text = std::to_string(value);
+        dot->CrownPointText->text = Markup(std::to_string(value));
         dot->CrownPointText->node.SetActive(big);
         value = NextDotValue(value);
     }

@@ -9,8 +9,8 @@ namespace {
 
 void ShowAmount(int amount, Node& cell, Text& amountText, Text& noneText) {
     cell.SetActive(amount > 0);
-    amountText.text = fmt::format("x{}", amount);
-    noneText.text = amount > 0 ? "" : "-";
+    amountText.text = Markup(fmt::format("x{}", amount));
+    noneText.text = Markup(amount > 0 ? "" : "-");
 }
 
 }  // namespace

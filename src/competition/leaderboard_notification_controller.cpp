@@ -25,7 +25,7 @@ Sequence LeaderboardNotificationController::ShowWhenReady() {
     BackgroundImage->color = gain ? positive : negative;
     arrow->rotation.z = gain ? 180 : 0;
     PS->SetActive(gain);
-    NotiText->text = data->RankNotiText;
+    NotiText->text = Markup(data->RankNotiText);
     ScaleTo(node, 1, 0.3f).With(Ease::OutQuint);
 }
 

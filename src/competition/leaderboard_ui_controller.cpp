@@ -21,8 +21,8 @@ void LeaderboardUIController::OpenLeaderboardPanel() {
     LogInfo("{} {}", now.ToString(), nextMonth.ToString());
     RemainingSecondsNextMonth = RealTimeAt(nextMonth);
     ControlForOnce = true;
-    MontlyButtonActive->GetInChildren<Text>()->text = UpperMonthName(now);
-    MontlyButtonPassive->node.GetInChildren<Text>()->text = UpperMonthName(now);
+    MontlyButtonActive->GetInChildren<Text>()->text = Markup(UpperMonthName(now));
+    MontlyButtonPassive->node.GetInChildren<Text>()->text = Markup(UpperMonthName(now));
 
     OpenPage(Screens::LeaderBoardPanel);
     LeaderboardsController::instance->SetUpLeaderboards();
@@ -35,7 +35,7 @@ void LeaderboardUIController::OpenLeaderboardPanel() {
 void LeaderboardUIController::Update() {
     if (!ControlForOnce) return;
     const double left = RemainingSecondsNextMonth - RealTime();
-    if (ParentPanel->IsActive()) RemainingTimeText->text = FormatDaysAndHours(left);
+    if (ParentPanel->IsActive()) RemainingTimeText->text = Markup(FormatDaysAndHours(left));
     if (left >= 0) return;
     ControlForOnce = false;
     LogInfo("ay degistiiiiiiiiiiiiii");
@@ -68,7 +68,7 @@ void LeaderboardUIController::ShowPeriod(bool monthly) {
     CancelTweens(*RemainingTextBg);
     FadeTo(*RemainingTextBg, monthly ? 1 : 0, 0.35f);
     ScoreText->text =
-        FormatN0(monthly ? LeaderboardDataController::instance->MontlyScore : Progress().score());
+        Markup(FormatN0(monthly ? LeaderboardDataController::instance->MontlyScore : Progress().score()));
 }
 
 void LeaderboardUIController::ShowBoardButtons(bool waiting) {

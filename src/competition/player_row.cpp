@@ -31,14 +31,14 @@ void PlayerRow::SetRank(int rank, bool withMedal) {
     Rank = rank;
     const bool medal = withMedal && rank >= 1 && rank <= 3;
     MedalImage->node.SetActive(medal);
-    RankText->text = medal ? "" : std::to_string(rank);
+    RankText->text = Markup(medal ? "" : std::to_string(rank));
     if (!medal) return;
     MedalImage->sprite = fmt::format("Sprites/medal_{}", rank);
     MedalImage->shine = Shine{.firstDelay = Rng().Range(0.f, 1.f), .loopDelay = Rng().Range(1.f, 2.5f)};
 }
 
 void PlayerRow::SetScore(int64_t score) {
-    ScoreText->text = FormatN0(static_cast<double>(score));
+    ScoreText->text = Markup(FormatN0(static_cast<double>(score)));
 }
 
 void PlayerRow::SetProfileCrown() {

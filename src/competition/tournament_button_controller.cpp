@@ -45,10 +45,10 @@ void TournamentButtonController::SetButtonAppearance() {
         RankText->text = "TURNUVA";
     } else if (Status() == ShowWithResultTitle) {
         InfoText->text = "SONUÇLAR";
-        RankText->text = PlaceText();
+        RankText->text = Markup(PlaceText());
     } else if (Status() == ShowWithCounter) {
         SetCounter();
-        RankText->text = PlaceText();
+        RankText->text = Markup(PlaceText());
     }
     if (ScreenManager().BaseScreen() == Screens::WelcomeScreen) ShowButton();
 }
@@ -74,7 +74,7 @@ void TournamentButtonController::Update() {
     if (!ControlForCounter) return;
     const double left = RemainingSecondsNextTournament - RealTime();
     ControlForCounter = left > 0;
-    InfoText->text = ControlForCounter ? FormatHours(left) : calculating;
+    InfoText->text = Markup(ControlForCounter ? FormatHours(left) : calculating);
     if (!ControlForCounter) After(2, [this] { SetTournametStatusForRecentlyEndedTournament(); });
 }
 
@@ -88,7 +88,7 @@ Sequence TournamentButtonController::AnnounceEnd() {
 
 void TournamentButtonController::HandleClick() {
     if (!IsBackendReachable()) return TournamentPopUps::instance->OpenNoWifiPanel();
-    if (InfoText->text == calculating) return;
+    if (InfoText->text.str() == calculating) return;
     if (Status() == ShowWithNewTitle) return TournamentPopUps::instance->OpenJoinTournamentPanel();
     if (Status() == ShowWithCounter || Status() == ShowWithResultTitle)
         TournamentUIController::instance->OpenLeaderboardPanel();
@@ -114,9 +114,9 @@ void TournamentButtonController::HideButton() {
 }
 
 void TournamentButtonController::SetButtonAppearanceForLevelEnd() {
-    const std::optional<int> previous = ParseInt(ReplaceAll(RankText->text, "#", ""));
+    const std::optional<int> previous = ParseInt(ReplaceAll(RankText->text.str(), "#", ""));
     if (!IsReadyForLevelEndScreen || !previous) return;
-    RankText->text = PlaceText();
+    RankText->text = Markup(PlaceText());
     LogInfo("prerank {} tourrank:{}", *previous, CurrentTournament().Rank);
     if (CurrentTournament().Rank < *previous) LevelUpAnim->SetActive(true);
 }

@@ -41,9 +41,9 @@ void TournamentPopUps::OpenRewardTournamentPanel() {
         RewardOf(TournamentUIController::instance->basicTournamentListController.TournamentRewars(), Rank);
     if (!reward || (reward->coin == 0 && reward->crown == 0)) return;
 
-    RankInfoText->text = fmt::format("Turnuvayı {}. olarak tamamladın.\nİşte ödülün!", Rank);
-    RewardCoinAmountText->text = fmt::format("x{}", reward->coin);
-    RewardCrownPointAmountText->text = fmt::format("x{}", reward->crown);
+    RankInfoText->text = Markup(fmt::format("Turnuvayı {}. olarak tamamladın.\nİşte ödülün!", Rank));
+    RewardCoinAmountText->text = Markup(fmt::format("x{}", reward->coin));
+    RewardCrownPointAmountText->text = Markup(fmt::format("x{}", reward->crown));
     CollectButton->SetInteractable(true);
     OpenPanel(*RewardTournamentPanel, Screens::RewardTournamentPanel);
     Sounds().PlaySoundFx("isilti", 0.3f);

@@ -74,8 +74,8 @@ void TournamentSeasonController::RestoreUnsentPoints() {
 void TournamentSeasonController::SetTitles() {
     const DateTime now = Clocks().GetDateTimeByNakama();
     LogInfo("SetSeasonIndex {}", now.Month());
-    seasonTitle->text = fmt::format("{} SEZONU", directions[seasonIndex]);
-    seasonDateTitle->text = Clocks().NakamaDate.IsKnown() ? SeasonDates(seasonIndex, now) : "";
+    seasonTitle->text = Markup(fmt::format("{} SEZONU", directions[seasonIndex]));
+    seasonDateTitle->text = Markup(Clocks().NakamaDate.IsKnown() ? SeasonDates(seasonIndex, now) : "");
 }
 
 void TournamentSeasonController::OpenCrownPanel() {

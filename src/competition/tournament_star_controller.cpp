@@ -24,7 +24,7 @@ void TournamentStarController::SetButtonAppearance() {
 void TournamentStarController::SetInternet() {
     TournamentStarPanel->SetEnabled(false);
     DestinationStarObject->sprite = TournamentStarSprite;
-    TournamentStarCountText->text = std::to_string(CurrentTournament().ScoreInLevel);
+    TournamentStarCountText->text = Markup(std::to_string(CurrentTournament().ScoreInLevel));
 }
 
 void TournamentStarController::SetNoInternet() {
@@ -111,7 +111,8 @@ Sequence TournamentStarController::AnimateTournamentStarLevelFinish_CR() {
 
 void TournamentStarController::LandInButton(int landed, int count, int stars) {
     TournamentButtonController& button = *TournamentButtonController::instance;
-    TournamentStarCountText->text = std::to_string(std::lrint(1.0 * stars * (count - landed) / count));
+    TournamentStarCountText->text =
+        Markup(std::to_string(std::lrint(1.0 * stars * (count - landed) / count)));
     Sounds().PlaySoundFx("tournament_level_finish_star_collect");
     if (landed == 1) Pulse(*button.Button, 1.15f, 1);
     if (landed == count) button.SetButtonAppearanceForLevelEnd();

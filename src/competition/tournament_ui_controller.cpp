@@ -53,7 +53,7 @@ Sequence TournamentUIController::FillList() {
 void TournamentUIController::Update() {
     if (!ControlForUpdate) return;
     const double left = RemainingSecondsNextTournament - RealTime();
-    RemainingTimeText->text = FormatHours(left);
+    RemainingTimeText->text = Markup(FormatHours(left));
     if (left < 0) CloseLeaderboardPanel();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/graphic.hpp"
 
+#include "engine/engine.hpp"
+
 namespace dizava {
 namespace {
 
@@ -9,21 +11,46 @@ constexpr float overhang = 120;
 
 }  // namespace
 
-template <class Visit>
-void Painter::Descend(const Node& node, bool mayCull, const Visit& visit) const {
-    if (!node.IsActive()) return;
+std::optional<Painter> Painter::Enter(const Node& node, bool mayCull) const {
+    if (!node.IsActive()) return std::nullopt;
     Painter inner = *this;
     inner.tint_ = tint_ * node.tint;
     inner.tint_.a *= node.alpha;
     inner.toWorld_ = toWorld_ * node.ToParent();
-    if (inner.tint_.a < faintest || inner.toWorld_.IsFlat()) return;
+    if (inner.tint_.a < faintest || inner.toWorld_.IsFlat()) return std::nullopt;
     inner.area_ = node.Area();
-    const Rect bounds = inner.toWorld_.Bounds(inner.area_);
-    if (mayCull && !bounds.Grown(overhang).Overlaps(clip_)) return;
+    if (mayCull && !inner.toWorld_.Bounds(inner.area_).Grown(overhang).Overlaps(clip_)) return std::nullopt;
+    return inner;
+}
 
-    visit(node, inner);
-    if (node.clipsChildren) inner.clip_ = clip_.Intersection(bounds);
-    for (int i = 0; i < node.ChildCount(); ++i) inner.Descend(node.Child(i), node.cullsChildren, visit);
+void Painter::ClipChildren(const Node& node) {
+    if (node.clipsChildren) clip_ = clip_.Intersection(toWorld_.Bounds(area_));
+}
+
+template <class Visit>
+void Painter::Descend(const Node& node, bool mayCull, const Visit& visit) const {
+    std::optional<Painter> inner = Enter(node, mayCull);
+    if (!inner) return;
+    visit(node, *inner);
+    inner->ClipChildren(node);
+    for (int i = 0; i < node.ChildCount(); ++i) inner->Descend(node.Child(i), node.cullsChildren, visit);
+}
+
+bool Painter::CanBeSeen(const Node& node) {
+    std::vector<const Node*> line;
+    for (const Node* step = &node; step; step = step->Parent()) line.push_back(step);
+    if (line.back() != &Engine::Current().Root()) return false;
+    Painter outside;
+    outside.clip_ = line.back()->Area();
+    bool mayCull = false;
+    for (auto step = line.rbegin(); step != line.rend(); ++step) {
+        std::optional<Painter> inner = outside.Enter(**step, mayCull);
+        if (!inner) return false;
+        inner->ClipChildren(**step);
+        outside = *inner;
+        mayCull = (*step)->cullsChildren;
+    }
+    return true;
 }
 
 void Painter::PaintTree(const Node& root, DrawList& frame) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/node.hpp"
 #include "platform/draw_list.hpp"
 
@@ -11,6 +13,8 @@ public:
     static void PaintTree(const Node& root, DrawList& frame);
     /// Calls `visit` for every node that can be seen, back to front.
     static void VisitVisible(const Node& root, const std::function<void(const Node&, const Painter&)>& visit);
+    /// Whether `node` is drawn in a frame of the tree that it is in, by the rules that the frame follows.
+    static bool CanBeSeen(const Node& node);
 
     /// `item.transform` is taken as relative to the node.
     void Add(DrawItem item) const;
@@ -21,6 +25,10 @@ public:
 private:
     template <class Visit>
     void Descend(const Node& node, bool mayCull, const Visit& visit) const;
+    /// The painter of `node`, a child of this one's, unless nothing of it can be seen.
+    std::optional<Painter> Enter(const Node& node, bool mayCull) const;
+    /// What `node`'s children are clipped to.
+    void ClipChildren(const Node& node);
 
     DrawList* frame_ = nullptr;
     Transform toWorld_;

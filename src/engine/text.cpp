@@ -45,7 +45,7 @@ void DrawInlineSprite(const Painter& painter, const PlacedCharacter& placed, Vec
 const TextLayout& Text::Layout() const {
     const Vec2 area = node.Size();
     if (cache_.text != text || cache_.format != format || cache_.area != area) {
-        cache_ = {text, format, area, LayOutText(Service<Font>(), text, format, area)};
+        cache_ = {text, format, area, LayOutText(Service<Font>(), text.str(), format, area)};
     }
     return cache_.layout;
 }

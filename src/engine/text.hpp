@@ -9,13 +9,13 @@ namespace dizava {
 /// "Inline/N".
 class Text final : public Graphic {
 public:
-    std::string text;
+    Markup text;
     TextFormat format;
     /// Drawn a little below the letters.
     Color shadow = colors::clear;
 
     /// For what a player or a server wrote.
-    void SetPlain(std::string_view plain) { text = EscapeMarkup(plain); }
+    void SetPlain(std::string_view plain) { text = Markup::Escape(plain); }
 
     /// The text as laid out in the node's present size.
     const TextLayout& Layout() const;
@@ -30,7 +30,7 @@ private:
     void DrawLetters(const Painter& painter, bool asShadow) const;
 
     struct Cache {
-        std::string text;
+        Markup text;
         TextFormat format;
         Vec2 area;
         TextLayout layout;

@@ -28,7 +28,7 @@ double VideoPlayer::Duration() const {
     return video_ ? frameCount_ * frameSeconds_ : 0;
 }
 
-void VideoPlayer::DecodeAhead(int frames) const {
+void VideoPlayer::DecodeAhead(int frames) {
     const Promise<PicturePtr> promise;
     coming_ = promise.GetReply();
     decoder_->Post([promise, video = video_, frames, inFlight = std::make_shared<InFlight>()] {
@@ -40,27 +40,30 @@ void VideoPlayer::DecodeAhead(int frames) const {
     });
 }
 
-const PicturePtr& VideoPlayer::CurrentFrame() const {
+void VideoPlayer::Update() {
+    if (video_ && IsEnabled() && Painter::CanBeSeen(node)) TakeDueFrame();
+}
+
+void VideoPlayer::TakeDueFrame() {
     // A frame that is late is shown once it is there, and the clip catches up from it.
-    if (!video_ || GameTime() < nextDue_ || !coming_ || !coming_->IsReady()) return frame_;
+    if (GameTime() < nextDue_ || !coming_ || !coming_->IsReady()) return;
     try {
         frame_ = coming_->Get();
     } catch (const std::exception& error) {
         // The clip stays on its last good frame.
         LogError("The video cannot go on: {}", error.what());
         coming_.reset();
-        return frame_;
+        return;
     }
     const int due = 1 + static_cast<int>((GameTime() - nextDue_) / frameSeconds_);
     nextDue_ += due * frameSeconds_;
     // After a gap, or on a slow machine, the clip falls behind rather than the game.
     constexpr int mostAtOnce = 4;
     DecodeAhead(std::min(due, mostAtOnce));
-    return frame_;
 }
 
 void VideoPlayer::Draw(const Painter& painter) const {
-    if (!CurrentFrame()) return;
+    if (!frame_) return;
     DrawItem item{.kind = DrawItem::Kind::Picture, .rect = painter.Area(), .top = color, .bottom = color};
     item.picture = frame_;
     painter.Add(std::move(item));

@@ -9,8 +9,8 @@
 
 namespace dizava {
 
-/// Plays a clip, again and again, stretched over its node. Only what is drawn is decoded, one frame ahead
-/// and off the main thread.
+/// Plays a clip, again and again, stretched over its node. The clip moves on in the frame's update while its
+/// node can be seen, and only then is it decoded, one frame ahead and off the main thread.
 class VideoPlayer final : public Graphic {
 public:
     /// False when the file cannot be played.
@@ -20,14 +20,17 @@ public:
     bool IsPlaying() const { return video_ != nullptr; }
     /// In seconds; 0 without a clip.
     double Duration() const;
-    /// The picture that is due now, or null.
-    const PicturePtr& CurrentFrame() const;
+    /// The picture shown now, or null.
+    const PicturePtr& CurrentFrame() const { return frame_; }
 
+    void Update() override;
     void Draw(const Painter& painter) const override;
 
 private:
+    /// Shows the frame on its way once it is due and there.
+    void TakeDueFrame();
     /// Has the frame `frames` on from the last one decoded on its way.
-    void DecodeAhead(int frames) const;
+    void DecodeAhead(int frames);
 
     /// Shared with the decoding under way, which may outlast a stop.
     std::shared_ptr<Video> video_;
@@ -35,10 +38,10 @@ private:
     int frameCount_ = 0;
     /// Made on the first play; its end waits for the frame under way.
     std::unique_ptr<Worker> decoder_;
-    mutable std::optional<Reply<PicturePtr>> coming_;
-    mutable PicturePtr frame_;
+    std::optional<Reply<PicturePtr>> coming_;
+    PicturePtr frame_;
     /// The game time at which the frame after `frame_` is due.
-    mutable double nextDue_ = 0;
+    double nextDue_ = 0;
 };
 
 }  // namespace dizava

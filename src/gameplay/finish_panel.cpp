@@ -60,7 +60,7 @@ void LevelManager::InitFinishPanel() {
     Put(*GeneralScorePanel, {0, 0});
     Put(*MontlyScorePanel, {0, -380});
     const DateTime today = Clocks().NTPDate.IsKnown() ? Clocks().NTPDate : Clocks().GetDateTimeByDevice();
-    ScoreTextMonthName->text = ToUpper(MonthName(today.Month()));
+    ScoreTextMonthName->text = Markup(ToUpper(MonthName(today.Month())));
 }
 
 void LevelManager::CloseFinishLevel() {

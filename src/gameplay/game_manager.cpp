@@ -91,7 +91,7 @@ void GameManager::CloseInformPanel(Node& panel) {
     CloseDialog(panel);
 }
 
-void GameManager::ShowWarningPanel(const std::string& text, bool Info) {
+void GameManager::ShowWarningPanel(const Markup& text, bool Info) {
     InfoPanel->Get<Box>()->color = Info ? InfoColor : WarningColor;
     InfoPanelText->text = text;
     CancelTweens(*InfoPanel);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/markup.hpp"
 #include "gameplay/screens.hpp"
 #include "progress/singletons.hpp"
 
@@ -104,7 +105,7 @@ public:
     void CloseExtraWordsForLeaderboardInfoPanel() { CloseInformPanel(*ExtraWordsForLeaderboardInfoPanel); }
 
     /// Slides a short notice in from the top. The text is markup.
-    void ShowWarningPanel(const std::string& text, bool Info);
+    void ShowWarningPanel(const Markup& text, bool Info);
     void EnableWaitingPanel() { WaitingPanel->SetActive(true); }
     void DisableWaitingPanel() { WaitingPanel->SetActive(false); }
 

@@ -53,8 +53,8 @@ void HintController::HideFaceDetails() {
 void HintController::RedrawFace() {
     HideFaceDetails();
     button->node.Require("Icon").tint = IsLocked() ? Color::Grey(175 / 255.f) : colors::white;
-    costText->text = fmt::format("<sprite=5>{}", terms_.cost);
-    freeUsesText->text = fmt::format("x{}", freeUses_);
+    costText->text = Markup(fmt::format("<sprite=5>{}", terms_.cost));
+    freeUsesText->text = Markup(fmt::format("x{}", freeUses_));
     if (blocked_ || isTutorialOpen) return;
     Node& detail = IsLocked() ? *Lock : freeUses_ > 0 ? *RedCircle : *costText->node.Parent();
     detail.SetActive(true);
@@ -96,8 +96,8 @@ Sequence HintController::ExplainLock() {
     const std::vector<Puzzle>& levels = Progress().puzzleList;
     const Puzzle& unlocking = levels[std::min<size_t>(terms_.UnlockIndex, levels.size() - 1)];
     button->SetEnabled(false);
-    WarningPanelText->text = fmt::format("{}{}-{}</b></i> seviyesine ulaş!", terms_.lockedText,
-                                         unlocking.puzzleUpperDisplay, unlocking.puzzleName);
+    WarningPanelText->text = Markup(fmt::format("{}{}-{}</b></i> seviyesine ulaş!", terms_.lockedText,
+                                                unlocking.puzzleUpperDisplay, unlocking.puzzleName));
     WarningPanel->BringToFront();
     co_await ScaleTo(*WarningPanel, 1, 0.35f).With(Ease::OutBack);
     co_await ScaleTo(*WarningPanel, 0, 0.35f).With(Ease::InBack).Delay(1.5f);
@@ -109,7 +109,7 @@ Sequence HintController::Teach() {
     RedrawFace();
     co_await Seconds(1);
     BlockForTutorial(true);
-    WarningPanelText->text = terms_.tutorialText;
+    WarningPanelText->text = Markup(terms_.tutorialText);
     ScaleTo(*WarningPanel, 1, 0.35f).With(Ease::OutBack);
     PointAt(button->node.WorldPosition());
 }

@@ -43,7 +43,7 @@ void UILetterController::InitLettersForGame() {
     const float buttonSize = setLetterContainer();
     for (const std::string& letter : Letters(LettersInTableString)) {
         LetterButtonController& button = LetterButtonTemplate(*LetterContainer, buttonSize);
-        button.node.name = button.text->text = letter;
+        button.node.name = button.text->text = Markup(letter);
         button.setDefaultColors();
     }
     radialLayout->CalculateRadial();

@@ -52,7 +52,7 @@ void LevelManager::HideCollectedString() {
 
 Node& LevelManager::MakeFlyingLetter(const std::string& letter, int position, int count) {
     Node& flying = AnimateletterTemplate->Copy(*CollectedStringObjectsPanel);
-    flying.Get<Text>()->text = letter;
+    flying.Get<Text>()->text = Markup(letter);
     flying.anchoredPosition = {(position - (count - 1) / 2.f) * flyingLetterPitch, 0};
     return TrackFlight(flying);
 }
@@ -190,7 +190,7 @@ Sequence LevelManager::Celebrate() {
                                               "MÜTHİŞ!", "SÜPER!",  "MUHTEŞEM!"};
     Node& panel = *CelebrationPanel;
     CancelTweens(panel);
-    panel.GetInChildren<Text>()->text = Rng().Pick(praises);
+    panel.GetInChildren<Text>()->text = Markup(Rng().Pick(praises));
     panel.SetScale(0.5f);
     panel.alpha = 1;
     panel.anchoredPosition = {0, 100};

@@ -90,7 +90,7 @@ Sequence LevelManager::OpenFinishLevel() {
     if (!firstCompletion) {
         HideButton(WordBagButton->node);
         // A replay counts its points up nowhere, so the panel shows the new total at once.
-        ScoreText->text = FormatN0(progress.score());
+        ScoreText->text = Markup(FormatN0(progress.score()));
     }
     co_await Seconds(1.2f);
 
@@ -127,8 +127,8 @@ Sequence LevelManager::OpenFinishLevel() {
 }
 
 Sequence LevelManager::PresentCity() {
-    FinishLevelPanelUpplerlevel->text = level.puzzleUpperDisplay;
-    FinishLevelEpisodeText->text = ToTitleCase(ToLower(level.puzzleName));
+    FinishLevelPanelUpplerlevel->text = Markup(level.puzzleUpperDisplay);
+    FinishLevelEpisodeText->text = Markup(ToTitleCase(ToLower(level.puzzleName)));
     background->SetTint(Color::Grey(132 / 255.f));
     FinishLevelPanel->SetActive(true);
     co_await Seconds(0.5f);
@@ -158,7 +158,7 @@ Sequence LevelManager::PresentCity() {
 
 Sequence LevelManager::RewardFirstCompletion() {
     const int position = SectionPosition();
-    FinishPuzzleSliderText->text = SectionShare(position - 1);
+    FinishPuzzleSliderText->text = Markup(SectionShare(position - 1));
     FinishPuzzleSlider->SetValue(position - 1.f);
     Sounds().PlaySoundFx("swap");
     ScaleIn(FinishPuzzleSlider->node);
@@ -177,7 +177,7 @@ Sequence LevelManager::RewardFirstCompletion() {
     Sounds().PlaySoundFx("processbar");
     TweenValue(FinishPuzzleSlider->node, position - 1.f, position, 0.3f,
                [this](float value) { FinishPuzzleSlider->SetValue(value); });
-    FinishPuzzleSliderText->text = SectionShare(position);
+    FinishPuzzleSliderText->text = Markup(SectionShare(position));
     co_await Seconds(0.5f);
 
     if (!foundExtraWords.empty()) co_await UpdateCreditWithFoundWords();
@@ -185,11 +185,11 @@ Sequence LevelManager::RewardFirstCompletion() {
 }
 
 Sequence LevelManager::UpdateScore() {
-    ScoreTextMonthly->text = FormatN0(LeaderboardDataController::instance->MontlyScore);
+    ScoreTextMonthly->text = Markup(FormatN0(LeaderboardDataController::instance->MontlyScore));
     Sounds().PlayIncreasePoint(0.5f);
     NakamaFacebookController::instance->HandlePlayerData();
     Tween(ScoreText->node, 0.5f, [this, score = Progress().score(), gain = LevelPoint](float t) {
-        ScoreText->text = FormatN0(score - gain * (1.0 - t));
+        ScoreText->text = Markup(FormatN0(score - gain * (1.0 - t)));
     });
     co_await Seconds(0.5f);
 }

@@ -94,7 +94,7 @@ void LevelManager::PlaceWord(int index) {
         ScaleTo(cell.node, 1, 0.25f);
         cell.wordIndex = index;
         cell.charIndex = k;
-        cell.text->text = letters[k];
+        cell.text->text = Markup(letters[k]);
         if (word.isFound) cell.ShowAsFound(LevelColor);
         if (paysCoins) CoinImage->Copy(cell.node).name = "coin";
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.hpp"
+#include "engine/markup.hpp"
 #include "gameplay/records/puzzle.hpp"
 #include "progress/singletons.hpp"
 
@@ -96,7 +97,7 @@ public:
     bool CheckGameOver() const;
     void ShowExtraWordsPanel();
     void HideExtraWordsPanel();
-    void ShowWarningPanel(const std::string& text);
+    void ShowWarningPanel(const Markup& text);
     /// For developers: finds the words one by one.
     void GameoverDebug();
 

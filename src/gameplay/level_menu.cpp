@@ -46,7 +46,7 @@ void GameManager::OpenSubLevelPanel(const std::string& puzzleLevelName) {
     ShowMenuPage(Screens::SubLevelScreen);
     GridLayoutBG->SetBackgroundImage(puzzleLevelName);
     const std::string& firstName = levels.front()->puzzleName;
-    headerText->text = Substring(firstName, 0, Length(firstName) - 2);
+    headerText->text = Markup(Substring(firstName, 0, Length(firstName) - 2));
 
     levelGrid->DestroyChildren();
     for (int place = 1; const Puzzle* level : levels) {

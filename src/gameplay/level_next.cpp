@@ -63,7 +63,7 @@ Sequence LevelManager::GoOn() {
 }
 
 Sequence LevelManager::ShowSectionTitle(float delay) {
-    sectionText->text = level.puzzleUpperDisplay + "\n" + level.puzzleName;
+    sectionText->text = Markup(level.puzzleUpperDisplay + "\n" + level.puzzleName);
     co_await Seconds(delay);
     ScaleTo(sectionText->node, 1, 0.5f).With(Ease::OutBack);
     ScaleTo(sectionText->node, 0, 0.05f).Delay(0.5f + 1.25f);

@@ -28,7 +28,7 @@ void LevelPointController::InitPointElements(int pointToAdd) {
     LevelManager::instance->LevelNameText->node.SetActive(false);
     for (const Ref<Node>& part : {PointPanel, Plane, Ref<Node>(PointText->node)}) CancelTweens(*part);
     PointPanel->alpha = 0;
-    PointText->text = std::to_string(LevelManager::instance->LevelPoint - pointToAdd);
+    PointText->text = Markup(std::to_string(LevelManager::instance->LevelPoint - pointToAdd));
     PointText->color.a = 0;
     Plane->anchoredPosition = {-100, 0};
     for (size_t i = 0; i < Clouds.size(); ++i) {
@@ -54,7 +54,7 @@ Sequence LevelPointController::Count(int from, int to) {
 
     const float seconds = to - from <= 4 ? 0.45f : to - from <= 7 ? 0.65f : 0.75f;
     TweenValue(PointText->node, from, to, seconds,
-               [this](float value) { PointText->text = std::to_string(std::lrint(value)); });
+               [this](float value) { PointText->text = Markup(std::to_string(std::lrint(value))); });
     co_await Seconds(seconds - 0.2f);
 
     rocking.Cancel();

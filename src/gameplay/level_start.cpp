@@ -73,8 +73,8 @@ void LevelManager::StartLevel(const std::optional<LevelState>& saved) {
     InitFinishPanel();
     ShowLevelScenery();
     Sounds().PlayGamePlayBG();
-    ScoreText->text = FormatN0(progress.score());
-    LevelNameText->text = level.puzzleName;
+    ScoreText->text = Markup(FormatN0(progress.score()));
+    LevelNameText->text = Markup(level.puzzleName);
     setWordBagButton();
     DisableGamePlayButtons(true);
     SettingsButton->SetEnabled(true);
@@ -144,7 +144,8 @@ void LevelManager::setWordBagButton() {
 
 void LevelManager::ShowWordBagCount() {
     // An empty bag shows no number, on a fresh level as on a resumed one.
-    WordBagText().text = foundExtraWords.empty() ? "" : FormatN0(static_cast<double>(foundExtraWords.size()));
+    WordBagText().text =
+        Markup(foundExtraWords.empty() ? "" : FormatN0(static_cast<double>(foundExtraWords.size())));
 }
 
 void LevelManager::DisableGamePlayButtons(bool disable) {

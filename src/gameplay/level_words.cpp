@@ -117,7 +117,7 @@ Sequence LevelManager::FindAllWords() {
 void LevelManager::ShowExtraWordsPanel() {
     Sounds().PlayButtonClick();
     if (extraWordsOpen_) return HideExtraWordsPanel();
-    extraWordText->text = Join(foundExtraWords, ", ");
+    extraWordText->text = Markup(Join(foundExtraWords, ", "));
     SetExtraWordsOpen(true);
 }
 
@@ -136,7 +136,7 @@ void LevelManager::SetExtraWordsOpen(bool open) {
     ScaleTo(*extraWordPanel, open ? 1 : 0, 0.5f).With(open ? Ease::OutBack : Ease::InBack);
 }
 
-void LevelManager::ShowWarningPanel(const std::string& text) {
+void LevelManager::ShowWarningPanel(const Markup& text) {
     constexpr Vec2 hidden{0, 350};
     warningText->text = text;
     CancelTweens(*WarningPanel);

@@ -8,7 +8,7 @@ namespace dizava {
 void NewTutorialController::TutorialThis(const std::string& tuttoText, const Node& tutoObject,
                                          std::function<void()> action, float gap) {
     CloseTutorialPanel();
-    TutorialText->text = tuttoText;
+    TutorialText->text = Markup(tuttoText);
 
     Node& copy = tutoObject.Copy(*TutorialPanel);
     copy.name = "Temp";

@@ -47,7 +47,7 @@ void TraceManager::AddMe(LetterButtonController& button) {
 
     CollectedString.clear();
     for (const auto& letter : selected) CollectedString += letter->text->text;
-    CollectedText->text = CollectedString;
+    CollectedText->text = Markup(CollectedString);
     Panel().SetActive(true);
     Panel().sizeDelta.x = CollectedText->Layout().size.x + Panel().sizeDelta.y * 0.8f;
 }

@@ -19,7 +19,7 @@ void UIManager::BuildGrid(std::span<const BoardItem> items) {
 }
 
 void UIManager::OpenComingSoonPanel(const std::string& s) {
-    comingSoonText->text = s;
+    comingSoonText->text = Markup(s);
     CancelTweens(*comingSoonPanel);
     comingSoonPanel->SetActive(true);
     comingSoonPanel->SetScale(0);

@@ -56,7 +56,7 @@ Sequence GameManager::ShowWelcome() {
     Sounds().PlayGameMenuBG();
     SetBaseScreen(Screens::WelcomeScreen);
     ShopController::instance->UpdateShopWithCurrentCredit();
-    ScoreTextInMainScreen->text = FormatN0(Progress().score());
+    ScoreTextInMainScreen->text = Markup(FormatN0(Progress().score()));
     WellcomeScreen->SetActive(true);
     WellcomeScreenUI->SetActive(true);
     GameplayScreen->SetActive(false);

@@ -126,8 +126,8 @@ Sequence DailyGiftController::OpenBox(int index) {
 }
 
 void DailyGiftController::OfferCollecting() {
-    coincountText->text = CollectLabel(credittoadd);
-    DoublecoincountText->text = CollectLabel(2 * credittoadd);
+    coincountText->text = Markup(CollectLabel(credittoadd));
+    DoublecoincountText->text = Markup(CollectLabel(2 * credittoadd));
     const bool doubled = IsVideoReady();
     Service<Analytics>().LogEngineEvent("DailyGift",
                                         {{doubled ? "DoubleOfferLoaded" : "DoubleOfferNotLoaded", 1}});

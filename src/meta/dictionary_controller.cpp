@@ -41,7 +41,8 @@ const WordDictionary& DictionaryController::tdkdictionary() {
         if (loading_.valid()) words_ = loading_.get();
     } catch (const std::exception& error) {
         LogError("{}", error.what());
-        GeneralPopUp::instance->Tell(fmt::format("Sözlük dosyası okunamadı:\n{}", dictionaryResource));
+        GeneralPopUp::instance->Tell(
+            Markup(fmt::format("Sözlük dosyası okunamadı:\n{}", dictionaryResource)));
     }
     return words_;
 }

@@ -17,22 +17,22 @@ void GeneralPopUp::Start() {
     NoButton->onClick.Add(*this, [this] { InvokeEventAndHideDialog(NegativeButtonClickAction); });
 }
 
-GeneralPopUp& GeneralPopUp::SetMessage(const std::string& text) {
+GeneralPopUp& GeneralPopUp::SetMessage(const Markup& text) {
     PopUpText->text = text;
     return *this;
 }
 
-GeneralPopUp& GeneralPopUp::SeTOKButtonText(const std::string& text) {
+GeneralPopUp& GeneralPopUp::SeTOKButtonText(const Markup& text) {
     OKButtonText->text = text;
     return *this;
 }
 
-GeneralPopUp& GeneralPopUp::SeTYesButtonText(const std::string& text) {
+GeneralPopUp& GeneralPopUp::SeTYesButtonText(const Markup& text) {
     YesButtonText->text = text;
     return *this;
 }
 
-GeneralPopUp& GeneralPopUp::SeTNoButtonText(const std::string& text) {
+GeneralPopUp& GeneralPopUp::SeTNoButtonText(const Markup& text) {
     NoButtonText->text = text;
     return *this;
 }
@@ -76,7 +76,7 @@ void GeneralPopUp::InvokeEventAndHideDialog(Action action) {
     if (openings_ == opening) ClosePanel();
 }
 
-void GeneralPopUp::Tell(const std::string& message, Action then) {
+void GeneralPopUp::Tell(const Markup& message, Action then) {
     SetMessage(message)
         .SetIsConfirm(false)
         .SeTOKButtonText("TAMAM")
@@ -84,7 +84,7 @@ void GeneralPopUp::Tell(const std::string& message, Action then) {
         .OpenPanel();
 }
 
-void GeneralPopUp::Ask(const std::string& question, Action yes, Action no) {
+void GeneralPopUp::Ask(const Markup& question, Action yes, Action no) {
     SetMessage(question).SetIsConfirm(true).SeTYesButtonText("EVET").SeTNoButtonText("HAYIR");
     OnPositiveButtonClicked(std::move(yes)).OnNegativeButtonClicked(std::move(no)).OpenPanel();
 }

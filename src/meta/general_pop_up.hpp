@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/markup.hpp"
 #include "gameplay/screens.hpp"
 #include "progress/singletons.hpp"
 
@@ -17,10 +18,10 @@ public:
     Ref<Text> PopUpText, OKButtonText, YesButtonText, NoButtonText;
     Ref<Button> OKButton, YesButton, NoButton;
 
-    GeneralPopUp& SetMessage(const std::string& text);
-    GeneralPopUp& SeTOKButtonText(const std::string& text);
-    GeneralPopUp& SeTYesButtonText(const std::string& text);
-    GeneralPopUp& SeTNoButtonText(const std::string& text);
+    GeneralPopUp& SetMessage(const Markup& text);
+    GeneralPopUp& SeTOKButtonText(const Markup& text);
+    GeneralPopUp& SeTYesButtonText(const Markup& text);
+    GeneralPopUp& SeTNoButtonText(const Markup& text);
     /// A question has yes and no buttons, a message only OK.
     GeneralPopUp& SetIsConfirm(bool isConfirm);
     GeneralPopUp& OnCloseButtonClicked(Action action);
@@ -31,8 +32,8 @@ public:
     void OpenPanel();
     void ClosePanel();
     /// The whole chain for a message with "TAMAM", and for a question with "EVET" and "HAYIR".
-    void Tell(const std::string& message, Action then = {});
-    void Ask(const std::string& question, Action yes, Action no = {});
+    void Tell(const Markup& message, Action then = {});
+    void Ask(const Markup& question, Action yes, Action no = {});
 
     /// Samples for trying the box.
     void testpopup();

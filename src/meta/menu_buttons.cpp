@@ -59,7 +59,7 @@ void MainMenuButton::ShowOpen() {
     node.Require("bgImage").SetActive(true);
     buttonComponent->SetEnabled(true);
     if (!progress_.isTextShown) return;
-    percentageText->text = FormatP0(progress_.share);
+    percentageText->text = Markup(FormatP0(progress_.share));
     Node& badge = *percentageText->node.Parent();
     CancelTweens(badge);
     badge.SetActive(true);
@@ -91,7 +91,7 @@ void PuzzleButton::ShowLetters(const Puzzle& p) {
     if (isNext) node.Get<Box>()->color = lastPuzzleBg;
     for (const std::string& letter : Letters(p.LettersInPuzzle)) {
         Text& text = letterTemplate(radialLayout->node);
-        text.text = letter;
+        text.text = Markup(letter);
         if (isNext) text.color = colors::white;
     }
 }

@@ -134,7 +134,7 @@ Sequence PassportController::AnimateFast(std::string city) {
 void PassportController::OpenGameOverPanel() {
     ScreenManager().backButtonDisabled = true;
     const DateTime today = Service<Clock>().LocalNow();
-    finishDateText->text = fmt::format("{:02}.{:02}.{}", today.Day(), today.Month(), today.Year());
+    finishDateText->text = Markup(fmt::format("{:02}.{:02}.{}", today.Day(), today.Month(), today.Year()));
     Sounds().PlaySoundFx("pop");
     LevelManager::instance->GameFinishPS->SetActive(true);
     okbutton->SetScale(0);

@@ -72,7 +72,7 @@ Sequence PassportController::Stamp(std::string city) {
         LogWarning("getcitystapm is null in stamp page");
         co_return;
     }
-    stamp->GetInChildren<Text>()->text = GetFormattedDate(city);
+    stamp->GetInChildren<Text>()->text = Markup(GetFormattedDate(city));
     setCityAsStamped(city);
     co_await Seconds(0.05f);
 

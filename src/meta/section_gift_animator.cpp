@@ -20,7 +20,7 @@ int GiftCoins() {
 }
 
 void ShowCollectButton(Button& button, int coins, float seconds) {
-    button.node.GetInChildren<Text>()->text = CollectLabel(coins);
+    button.node.GetInChildren<Text>()->text = Markup(CollectLabel(coins));
     button.node.SetActive(true);
     button.SetEnabled(true);
     ScaleTo(button.node, 1, seconds).With(Ease::OutBack);
@@ -54,7 +54,7 @@ void SectionGiftAnimator::CopyBox() {
     box = SectionGiftBox->Copy(*SectionGiftBox->Parent());
     box->SetActive(true);
     CoinImagBig = box->Require("Coin");
-    CoinImagBig->GetInChildren<Text>()->text = fmt::format("x{}", GiftCoins());
+    CoinImagBig->GetInChildren<Text>()->text = Markup(fmt::format("x{}", GiftCoins()));
     CoinImagBig->SetScale(0.2f);
     CollectButton = CoinImagBig->Require("Collect").Get<Button>();
     CollectDouble = CoinImagBig->Require("DoubleCollect").Get<Button>();

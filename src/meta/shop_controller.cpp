@@ -59,9 +59,9 @@ void ShopController::UpdateShopWithCurrentCredit() {
 }
 
 void ShopController::UpdateShopWithGivenCredit(int credit) {
-    ShopCreditText->text = "<sprite index=5> " + FormatN0(credit);
+    ShopCreditText->text = Markup("<sprite index=5> " + FormatN0(credit));
     // The shop covers the counter, so its own copy counts along.
-    if (CoinCountText) CoinCountText->text = FormatN0(credit);
+    if (CoinCountText) CoinCountText->text = Markup(FormatN0(credit));
 }
 
 void ShopController::SaveCredit(int coinCount) {
@@ -89,7 +89,7 @@ void ShopController::CloseShopPanel() {
 }
 
 void ShopController::SetPrices() {
-    CoinCountText->text = FormatN0(Progress().credit());
+    CoinCountText->text = Markup(FormatN0(Progress().credit()));
     const double firstRate = ShowPack(*packs[0], 1);
     for (int group = 2; group <= std::ssize(packs); ++group) {
         const Node& entry = *packs[group - 1];
@@ -105,8 +105,8 @@ void ShopController::OpenVideoPanel() {
     EnableWatchButton(true);
     currentScreen.Enter(Screens::WatchPanel);
     Sounds().PlaySoundFx("pop");
-    videoInfoText->text = fmt::format("{}<sprite=5> kazanmak için kısa bir video izle!",
-                                      RemoteConfigController::rewarded_video_cost);
+    videoInfoText->text = Markup(fmt::format("{}<sprite=5> kazanmak için kısa bir video izle!",
+                                             RemoteConfigController::rewarded_video_cost));
     OpenDialog(*VideoPanel, {.backdropSeconds = 0.3f});
 }
 
@@ -125,7 +125,7 @@ void ShopController::EnableWatchButton(bool isfirst) {
 Sequence ShopController::ArmWatchButton(bool isfirst) {
     co_await Until(AdsController::AvailableRewardedAd);
     watchButton->SetInteractable(true);
-    watchButton->node.GetInChildren<Text>()->text = isfirst ? "İZLE" : "TEKRAR İZLE";
+    watchButton->node.GetInChildren<Text>()->text = Markup(isfirst ? "İZLE" : "TEKRAR İZLE");
 }
 
 void ShopController::DisableWatchButton() {

@@ -19,7 +19,7 @@
 namespace dizava {
 namespace {
 
-void SetCaption(Button& button, const char* caption) {
+void SetCaption(Button& button, const Markup& caption) {
     button.node.GetInChildren<Text>()->text = caption;
 }
 
@@ -30,7 +30,7 @@ void ShowFailure() {
 /// For a link begun in the settings, where the conflict page is out of sight. The welcome screen leads to it
 /// only on a device that has never been linked.
 void ExplainConflict() {
-    std::string text = "Bu hesap başka bir oyun hesabına bağlı.";
+    Markup text = "Bu hesap başka bir oyun hesabına bağlı.";
     if (!Online().IsFacebookUsed()) text += " O hesaba geçmek için ana ekrandan bağlan.";
     ScreenManager().ShowWarningPanel(text, false);
 }
@@ -61,7 +61,7 @@ void LogSyncStart() {
 }  // namespace
 
 void SetLoginCaption(Button& button, bool loggedIn) {
-    SetCaption(button, loggedIn ? "Çıkış Yap" : "Giriş Yap");
+    SetCaption(button, loggedIn ? Markup("Çıkış Yap") : Markup("Giriş Yap"));
 }
 
 void NakamaFacebookController::OpenFacebookPanel() {
@@ -187,7 +187,7 @@ Sequence NakamaFacebookController::MergeProgress() {
         const auto result = co_await playerDataStorage->UpdatePlayerDataForFirstTimeLinkedFacebook();
         if (result != PlayerDataResponse::UpdatedWithServerData) co_return;
         ScreenManager().ShowWarningPanel("İlerlemeniz başarılı bir şekilde yüklenmiştir.", true);
-        ScreenManager().ScoreTextInMainScreen->text = FormatN0(Progress().score());
+        ScreenManager().ScoreTextInMainScreen->text = Markup(FormatN0(Progress().score()));
     } catch (const std::exception&) {
         ShowFailure();
     }

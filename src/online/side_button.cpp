@@ -56,7 +56,7 @@ bool SideButton::WarnIfOffline() {
 }
 
 void SideButton::WarnUser(const std::string& warntext) {
-    WarningText->text = warntext.empty() ? LockedWarning() : warntext;
+    WarningText->text = Markup(warntext.empty() ? LockedWarning() : warntext);
     InitWarningText();
     warning_ = Run(WarnUser_CR());
 }

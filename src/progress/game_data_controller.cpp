@@ -95,7 +95,7 @@ void GameDataController::SaveCredit() {
 
 void GameDataController::WarnUserForTeam() const {
     GeneralPopUp::instance->Tell(
-        fmt::format("Takım özelliğini kullanabilmek için {}. seviyeye ulaş!", teamFeatureThreshold));
+        Markup(fmt::format("Takım özelliğini kullanabilmek için {}. seviyeye ulaş!", teamFeatureThreshold)));
 }
 
 Puzzle GameDataController::getCurrentPuzzle() {

@@ -69,7 +69,7 @@ DialogParts Dialog(Node& parent, std::string name, const DialogStyle& style) {
     return parts;
 }
 
-PageParts Page(Node& parent, std::string name, std::string title, std::string backButton) {
+PageParts Page(Node& parent, std::string name, Markup title, std::string backButton) {
     Node& panel = Backdrop(parent, std::move(name), 0);
     PageScenery(panel);
     Node& card =

@@ -19,7 +19,7 @@ Node& Postcard(Node& parent, std::string name, const Placement& place, float str
 
 struct DialogStyle {
     /// Without one the card has no title band.
-    std::string title;
+    Markup title;
     float height = 900;
     float width = 920;
     Color color = theme::red;
@@ -51,6 +51,6 @@ struct PageParts {
 };
 
 /// A whole screen with a title and a back button over darkened scenery.
-PageParts Page(Node& parent, std::string name, std::string title, std::string backButton = "BackButton");
+PageParts Page(Node& parent, std::string name, Markup title, std::string backButton = "BackButton");
 
 }  // namespace dizava

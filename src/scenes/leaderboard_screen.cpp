@@ -21,13 +21,13 @@ Placement Column(int index, int count, Vec2 shrink = {}) {
         .anchorMin = {1.f * index / count, 0}, .anchorMax = {(index + 1.f) / count, 1}, .sizeDelta = -shrink};
 }
 
-Node& ActiveTab(Node& bar, std::string name, int index, std::string label) {
+Node& ActiveTab(Node& bar, std::string name, int index, Markup label) {
     Node& tab = AddBox(bar, std::move(name), Column(index, 2, {14, 14}), colors::white, Box::round).node;
     AddText(tab, "Label", Fill(), std::move(label), {.size = 40});
     return tab;
 }
 
-Button& PassiveTab(Node& bar, std::string name, int index, std::string label) {
+Button& PassiveTab(Node& bar, std::string name, int index, Markup label) {
     return AddText(bar, std::move(name), Column(index, 2), std::move(label),
                    {.size = 40, .color = theme::muted})
         .node.Add<Button>();
@@ -56,8 +56,7 @@ void BuildStatusLine(Node& body, Leaderboard& board) {
     AddImage(line, "Star", At(anchor::right, {-48, 0}, {50, 50}), "Sprites/star");
 }
 
-Button& BoardButton(Node& bar, std::string name, int index, std::string label,
-                    void (Leaderboard::*choose)()) {
+Button& BoardButton(Node& bar, std::string name, int index, Markup label, void (Leaderboard::*choose)()) {
     Node& node = bar.AddChild(std::move(name), Column(index, 3, {16, 0}));
     Node& face = AddBox(node, "Face", Fill({0, 0, 4, 8}), theme::slate, Box::round).node;
     AddText(face, "Label", Fill(), std::move(label), {.size = 38, .color = colors::white});

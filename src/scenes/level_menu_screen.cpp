@@ -40,7 +40,7 @@ void AddSection(Node& grid, const Puzzle& first) {
     FramedPicture(tile.node, "bgImage", window, sight, colors::white).SetActive(false);
     AddImage(tile.node, "lockImage", At(anchor::center, {0, 42}, {96, 96}), "Icons/lock");
     AddText(tile.node, "Name", FromBottom(8, 84, 12),
-            Substring(first.puzzleName, 0, Length(first.puzzleName) - 2),
+            Markup(Substring(first.puzzleName, 0, Length(first.puzzleName) - 2)),
             {.size = theme::smallestSize, .wrap = true});
     section.percentageText =
         Pill(tile.node, "percentageText", At(anchor::topRight, {-84, -52}, {124, 60}), "");
@@ -59,7 +59,7 @@ void AddCity(Node& list, std::span<const Puzzle> levels) {
     Node& plate = AddBox(banner, "Plate", At(anchor::topLeft, {22, -22}, {440, 92}, anchor::topLeft),
                          theme::night.WithAlpha(0.55f), Box::round)
                       .node;
-    AddText(plate, "City", Fill({24, 24, 0, 0}), first.puzzleUpperDisplay, LightText(56));
+    AddText(plate, "City", Fill({24, 24, 0, 0}), Markup(first.puzzleUpperDisplay), LightText(56));
 
     GridLayout& grid = card.node.AddChild("Sections", FromBottom(28, gridHeight)).Add<GridLayout>();
     grid.cellSize = sectionSize;
@@ -72,7 +72,7 @@ void AddCity(Node& list, std::span<const Puzzle> levels) {
 void BuildCityList(Node& page, GameManager& screens) {
     constexpr float toolbarHeight = 136;
     PageScenery(page);
-    const auto tool = [&](std::string name, float x, std::string label, const ButtonStyle& style) -> Button& {
+    const auto tool = [&](std::string name, float x, Markup label, const ButtonStyle& style) -> Button& {
         return TextButton(page, std::move(name), At(anchor::top, {x, -theme::barHeight - 54}, {488, 108}),
                           std::move(label), style);
     };
@@ -112,7 +112,8 @@ PuzzleButton& MakeLevelButton(Node& grid) {
     level.lockImage = AddBox(disc.node, "lockImage", Fill(Margins::All(12)), colors::white, Box::round);
     Node& lock = AddBox(level.lockImage->node, "Lock", Centered({190, 190}), theme::cream, Box::round).node;
     AddImage(lock, "Icon", Centered({100, 100}), "Icons/lock");
-    Pill(disc.node, "Number", At(anchor::bottom, {0, -22}, {104, 60}), std::to_string(number), theme::ink);
+    Pill(disc.node, "Number", At(anchor::bottom, {0, -22}, {104, 60}), Markup(std::to_string(number)),
+         theme::ink);
     return level;
 }
 

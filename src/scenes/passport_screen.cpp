@@ -32,7 +32,7 @@ void AddStamp(Node& page, const Puzzle& cityLevel, const StampPlace& place) {
     slot.stroke = 5;
     AddImage(slot.node, "Sight", At(anchor::center, {0, 36}, {120, 150}),
              Sprite::Optional("Buildings/" + key + "/0"), colors::black.WithAlpha(0.16f));
-    AddText(slot.node, "City", At(anchor::center, {0, -72}, {220, 50}), cityLevel.puzzleUpperDisplay,
+    AddText(slot.node, "City", At(anchor::center, {0, -72}, {220, 50}), Markup(cityLevel.puzzleUpperDisplay),
             {.size = theme::smallSize, .color = faint});
 
     Node& stamp = AddImage(page, key, At(anchor::center, place.position, {stampSize, stampSize}),

@@ -42,7 +42,7 @@ void ShadeFromBelow(Node& scenery, float height, float alpha) {
     shade.node.rotation.z = 180;  // a gradient can only fade downwards
 }
 
-Box& LetterTile(Node& parent, std::string name, const Placement& place, Color color, std::string letter) {
+Box& LetterTile(Node& parent, std::string name, const Placement& place, Color color, Markup letter) {
     Box& tile = AddBox(parent, std::move(name), place, color);
     Text& text = AddText(tile.node, "Letter", Fill(), std::move(letter), {.color = colors::white});
     text.format.overflow = Overflow::Visible;

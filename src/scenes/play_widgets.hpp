@@ -15,7 +15,7 @@ Node& PointingHand(Node& parent);
 void ShadeFromBelow(Node& scenery, float height, float alpha);
 
 /// A square of the grid that holds a letter.
-Box& LetterTile(Node& parent, std::string name, const Placement& place, Color color, std::string letter);
+Box& LetterTile(Node& parent, std::string name, const Placement& place, Color color, Markup letter);
 
 /// The place of a cross-promotion card, beyond the right edge; `y` is the height of its middle.
 Node& PromotionSlot(Node& parent, std::string name, float y);

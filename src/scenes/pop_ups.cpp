@@ -15,13 +15,13 @@ struct Information {
 
 Node& InformPanel(Node& parent, GameManager& screens, const Information& about) {
     const DialogParts dialog =
-        Dialog(parent, about.name, {.title = about.title, .height = 920, .closeButton = ""});
+        Dialog(parent, about.name, {.title = Markup(about.title), .height = 920, .closeButton = ""});
     AddImage(dialog.body, "Glow", At(anchor::top, {0, -130}, {420, 420}), "Sprites/glow",
              theme::gold.WithAlpha(0.7f));
     Node& disc =
         AddBox(dialog.body, "Disc", At(anchor::top, {0, -130}, {240, 240}), theme::purple, Box::round).node;
     AddImage(disc, "Picture", Centered({180, 180}), about.picture);
-    AddText(dialog.body, "Text", Fill({10, 10, 280, 160}), about.text, {.wrap = true});
+    AddText(dialog.body, "Text", Fill({10, 10, 280, 160}), Markup(about.text), {.wrap = true});
     TextButton(dialog.body, "CloseButton", At(anchor::bottom, {0, 66}, {440, 130}), "TAMAM")
         .onClick.Add(screens, about.close);
     return dialog.panel;
@@ -50,7 +50,7 @@ void BuildInformPanels(Node& parent, GameManager& screens) {
          &GameManager::CloseExtraWordsForLeaderboardInfoPanel});
 }
 
-Button& Answer(Node& parent, std::string name, float x, std::string label, Color color) {
+Button& Answer(Node& parent, std::string name, float x, Markup label, Color color) {
     return TextButton(parent, std::move(name), At(anchor::bottom, {x, answerSize.y / 2}, answerSize),
                       std::move(label), {.color = color});
 }

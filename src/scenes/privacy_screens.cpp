@@ -38,7 +38,7 @@ private:
     bool open_ = false;
 };
 
-DialogParts PrivacyDialog(Node& parent, std::string name, std::string title, float height) {
+DialogParts PrivacyDialog(Node& parent, std::string name, Markup title, float height) {
     DialogParts dialog =
         Dialog(parent, std::move(name),
                {.title = std::move(title), .height = height, .color = theme::blue, .closeButton = ""});
@@ -81,26 +81,28 @@ void AddTestConsentForm() {
 
 void AddCustomPrivacyScreen() {
     TovraGdprManager& manager = *TovraGdprManager::Instance();
-    const DialogParts dialog = PrivacyDialog(manager.node, "customGdpr", std::string(turkish.header), 1080);
+    const DialogParts dialog =
+        PrivacyDialog(manager.node, "customGdpr", Markup(std::string(turkish.header)), 1080);
     auto& screen = dialog.panel.Add<CustomGdpr>();
     manager.customGdpr = screen;
     dialog.panel.Get<BackKeyCatcher>()->onBack.Add(screen, &CustomGdpr::Close);
     screen.headerText = dialog.title;
-    screen.descriptionText =
-        AddText(dialog.body, "descriptionText", FromTop(170, 270), turkish.Description(), {.wrap = true});
+    screen.descriptionText = AddText(dialog.body, "descriptionText", FromTop(170, 270),
+                                     Markup(turkish.Description()), {.wrap = true});
     screen.descriptionText->node.Add<CustomGdprTermsAndPrivacyText>();
 
     Node& row = Card(dialog.body, "DoNotSell", FromTop(470, 170)).node;
-    screen.consentText = AddText(row, "consentText", Fill({36, 210, 12, 12}), std::string(turkish.consent),
-                                 {.size = 36, .align = anchor::left, .wrap = true});
+    screen.consentText =
+        AddText(row, "consentText", Fill({36, 210, 12, 12}), Markup(std::string(turkish.consent)),
+                {.size = 36, .align = anchor::left, .wrap = true});
     AddDoNotSellSwitch(row);
     screen.acceptButton = TextButton(dialog.body, "acceptButton", FromBottom(14, 132, 20),
-                                     std::string(turkish.accept), {.textSize = 52});
+                                     Markup(std::string(turkish.accept)), {.textSize = 52});
     screen.acceptText = screen.acceptButton->node.GetInChildren<Text>();
 }
 
 void AddPrivacyButton(Node& parent, const Placement& place) {
-    Button& button = TextButton(parent, "PrivacySettingsButton", place, std::string(turkish.button),
+    Button& button = TextButton(parent, "PrivacySettingsButton", place, Markup(std::string(turkish.button)),
                                 {.color = theme::slate, .icon = "Icons/shield-check"});
     button.node.Add<PrivacySettingsButton>().autoLocalization = false;  // its table has no Turkish
 }

@@ -43,7 +43,7 @@ void BuildHeader(Node& body) {
     AddImage(disc.node, "Icon", Centered({54, 54}), "Icons/pencil-simple");
 }
 
-Button& Tab(Node& bar, std::string name, float from, std::string label) {
+Button& Tab(Node& bar, std::string name, float from, Markup label) {
     const Placement half{.anchorMin = {from, 0}, .anchorMax = {from + 0.5f, 1}, .sizeDelta = {-16, 0}};
     Box& tab = AddBox(bar, std::move(name), half, theme::slate, Box::round);
     tab.edge = 6;

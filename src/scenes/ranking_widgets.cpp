@@ -43,7 +43,7 @@ void DressPlayerRow(PlayerRow& row, const PlayerRowStyle& style) {
     AddImage(node, "ScoreIcon", At(anchor::right, {-style.extraRoom - 48, 2}, {50, 50}), style.scoreIcon);
 }
 
-Node& ListNotice(Node& parent, std::string name, Sprite picture, std::string text) {
+Node& ListNotice(Node& parent, std::string name, Sprite picture, Markup text) {
     Node& notice = Postcard(parent, std::move(name), Fill({.bottom = 12}), 0.45f);
     for (const Vec2 spot : {Vec2{-310, 470}, Vec2{320, 330}})
         AddImage(notice, "Cloud", At(anchor::center, spot, {220, 110}), "Sprites/cloud");

@@ -34,7 +34,7 @@ Node& DressRankingPanel(RankingPanel& panel, const PageParts& page, float header
                         std::string pinnedName);
 
 /// An inactive picture with a remark below it, which takes the place of a list without rows.
-Node& ListNotice(Node& parent, std::string name, Sprite picture, std::string text);
+Node& ListNotice(Node& parent, std::string name, Sprite picture, Markup text);
 
 inline constexpr float crownTrackHeight = 330;
 CrownScroller& AddCrownTrack(Node& parent, std::string name, const Placement& place);

@@ -22,7 +22,7 @@ private:
     Node& column_;
 };
 
-Node& LabelledRow(Node& column, std::string label, Sprite icon) {
+Node& LabelledRow(Node& column, Markup label, Sprite icon) {
     Node& row = Card(column, "Row", Centered({0, 136})).node;
     AddImage(row, "Icon", At(anchor::left, {66, 0}, {60, 60}), std::move(icon), theme::purple);
     AddText(row, "Label", At(anchor::left, {120, 0}, {260, 70}, anchor::left), std::move(label),

@@ -41,7 +41,7 @@ void Friends(Node& stage) {
     Portrait(stage, {200, 40}, 150, AvatarSprite(10));
 }
 
-void Benefit(Node& page, int row, Sprite icon, Color color, std::string text) {
+void Benefit(Node& page, int row, Sprite icon, Color color, Markup text) {
     Node& card = Card(page, "Benefit", FromTop(360 + static_cast<float>(row) * 132, 112)).node;
     Node& disc = AddBox(card, "Disc", At(anchor::left, {66, 0}, {80, 80}), color, Box::round).node;
     AddImage(disc, "Icon", Centered({48, 48}), std::move(icon));
@@ -57,7 +57,7 @@ void BuildOfferPage(Node& body, Connect& connect) {
     Benefit(page, 0, "Icons/shield-check", theme::green, "İlerlemen güvende kalsın");
     Benefit(page, 1, "Icons/users-three", theme::blue, "Arkadaşlarınla yarış");
     Benefit(page, 2, "Icons/gift", theme::red,
-            fmt::format("İlk bağlantıda <sprite=5> {} hediye", Connect::firstLinkBonus));
+            Markup(fmt::format("İlk bağlantıda <sprite=5> {} hediye", Connect::firstLinkBonus)));
 
     connect.FacebookConnectInnerPanel = page;
     connect.ConnectButtonFacebookConnectPanel =
@@ -102,7 +102,7 @@ void BuildWelcomeButton(Connect& connect) {
     Button& button = IconButton(*ScreenManager().WellcomeScreenUI, "ConnectButtonMainScreen", slot.anchorMin,
                                 slot.anchoredPosition, "Icons/user-plus", slots::sideButtonSize);
     Pill(button.node, "Bonus", At(anchor::bottom, {0, -8}, {150, 50}),
-         fmt::format("<sprite=5> {}", Connect::firstLinkBonus), theme::cream, theme::ink);
+         Markup(fmt::format("<sprite=5> {}", Connect::firstLinkBonus)), theme::cream, theme::ink);
     button.onClick.Add(connect, &Connect::OpenFacebookPanel);
     connect.ConnectButtonMainScreen = button;
     connect.InitFBConnectButtonInMainScreen();

@@ -52,8 +52,8 @@ struct QuestionParts {
     Button& confirm;
 };
 
-QuestionParts AddQuestion(const MainScene& scene, Question question, const std::string& name,
-                          std::string text, std::string confirmation) {
+QuestionParts AddQuestion(const MainScene& scene, Question question, const std::string& name, Markup text,
+                          Markup confirmation) {
     const DialogParts dialog =
         Dialog(scene.overlays, name + "Panel",
                {.title = "TEST SOSYAL AĞI", .height = 820, .width = 860, .color = theme::purple});
@@ -71,7 +71,7 @@ void BuildLogin(const MainScene& scene) {
                                             "Bu bir denemedir; gerçek bir sosyal ağa bağlanılmaz. Bir profil "
                                             "adı yaz: aynı ad her cihazda aynı profili açar.",
                                             "GİRİŞ YAP");
-    TextInput& name = TextField(login.body, "SocialProfileName", FromTop(280, 110), defaultName);
+    TextInput& name = TextField(login.body, "SocialProfileName", FromTop(280, 110), Markup(defaultName));
     name.characterLimit = 15;
     login.view.onOpen = [&name] {
         name.SetText("");

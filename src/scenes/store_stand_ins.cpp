@@ -13,8 +13,8 @@ void AskToBuy(const Product& product) {
         return [result] { Service<TestStore>().Answer(result); };
     };
     GeneralPopUp::instance->Ask(
-        fmt::format("{} · {}\nBu bir deneme alışverişidir; ücret alınmaz. Alınsın mı?", product.title,
-                    product.priceText),
+        Markup::Escape(fmt::format("{} · {}\nBu bir deneme alışverişidir; ücret alınmaz. Alınsın mı?",
+                                   product.title, product.priceText)),
         answer(PurchaseResult::Bought), answer(PurchaseResult::Cancelled));
 }
 

@@ -23,7 +23,7 @@ private:
 };
 
 template <class PopUp>
-std::pair<PopUp&, Node&> AddPopUp(Node& parent, std::string name, std::string title, float height) {
+std::pair<PopUp&, Node&> AddPopUp(Node& parent, std::string name, Markup title, float height) {
     const DialogParts dialog = Dialog(
         parent, std::move(name),
         {.title = std::move(title), .height = height, .color = theme::purple, .cardName = "InnerPanel"});
@@ -33,7 +33,7 @@ std::pair<PopUp&, Node&> AddPopUp(Node& parent, std::string name, std::string ti
 }
 
 /// The next of the four tiles of `facts`; gives its value.
-Text& Fact(Node& facts, std::string name, std::string label) {
+Text& Fact(Node& facts, std::string name, Markup label) {
     const int index = facts.ChildCount();
     const Vec2 corner{index % 2 * 0.5f, index < 2 ? 0.5f : 0};
     Node& tile =
@@ -119,7 +119,7 @@ TeamInfoPopUp& AboutPopUp(Node& parent) {
     for (const auto& [picture, text] : points) {
         Node& card = Card(body, "Point", FromTop(230.f * body.ChildCount(), 204)).node;
         AddImage(card, "Picture", At(anchor::left, {104, 0}, {148, 148}), picture);
-        AddText(card, "Text", Fill({204, 24, 12, 12}), text,
+        AddText(card, "Text", Fill({204, 24, 12, 12}), Markup(text),
                 {.size = 40, .align = anchor::left, .wrap = true});
     }
     return popUp;

@@ -10,13 +10,13 @@ namespace {
 
 constexpr float labelHeight = 64, choiceHeight = 108;
 
-void AddLabel(Node& parent, float top, std::string text, float left = 0) {
+void AddLabel(Node& parent, float top, Markup text, float left = 0) {
     AddRemark(parent, "Label", FromTop(top, labelHeight), std::move(text)).node.anchoredPosition.x =
         left + 12;
 }
 
 /// One of `count` choices side by side, after those that `row` has already.
-Toggle& Choice(Node& row, std::string name, int count, std::string label) {
+Toggle& Choice(Node& row, std::string name, int count, Markup label) {
     const float left = 1.f * row.ChildCount() / count;
     Node& node =
         row.AddChild(std::move(name),
@@ -66,7 +66,7 @@ void BuildFormButtons(TeamCreateTab& form) {
 }
 
 /// The next of the six rows of `rows`.
-SnapList& Scroller(Node& rows, std::string name, std::string label) {
+SnapList& Scroller(Node& rows, std::string name, Markup label) {
     const float top = 1 - rows.ChildCount() / 6.f;
     Node& row =
         Card(rows, "Row", {.anchorMin = {0, top - 1 / 6.f}, .anchorMax = {1, top}, .sizeDelta = {0, -18}})

@@ -30,7 +30,7 @@ TeamSearchResultItem& TeamCard(Node& parent) {
 }
 
 template <class Tab>
-Tab& AddListTab(Node& tabs, std::string name, std::string whenEmpty) {
+Tab& AddListTab(Node& tabs, std::string name, Markup whenEmpty) {
     Tab& tab = AddTeamTab<Tab>(tabs, std::move(name));
     tab.container = ScrollList(tab.node, "List", Fill({.bottom = -12})).content;
     tab.NoDataPanel = ListNotice(tab.node, "NoDataPanel", "Sprites/team_shield", std::move(whenEmpty));

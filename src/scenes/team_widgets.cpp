@@ -60,7 +60,7 @@ TeamJoinButton JoinButton(Node& parent, std::string name, const Placement& place
     return {TextButton(parent, std::move(name), place, ""), theme::green, theme::red};
 }
 
-Text& AddRemark(Node& parent, std::string name, const Placement& place, std::string text) {
+Text& AddRemark(Node& parent, std::string name, const Placement& place, Markup text) {
     return AddText(parent, std::move(name), place, std::move(text),
                    {.size = 36, .color = theme::muted, .align = anchor::left});
 }

@@ -28,7 +28,7 @@ TeamBadge& AddTeamBadge(Node& parent, std::string name, const Placement& place);
 TeamMemberEntry& MemberRow(Node& parent);
 TeamJoinButton JoinButton(Node& parent, std::string name, const Placement& place);
 /// Second-rank text, to the left.
-Text& AddRemark(Node& parent, std::string name, const Placement& place, std::string text = "");
+Text& AddRemark(Node& parent, std::string name, const Placement& place, Markup text = "");
 /// Two buttons side by side along the bottom; the first is the lesser choice.
 Placement ButtonOfPair(int index);
 

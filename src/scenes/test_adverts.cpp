@@ -44,7 +44,8 @@ private:
         AddBox(strip, "Rim", Fill(), theme::blue, theme::rowRadius).stroke = 4;
         AddImage(AddBox(strip, "Tile", At(anchor::left, {62, 0}, {80, 80}), theme::blue, 22).node, "Icon",
                  Centered({52, 52}), "Icons/storefront");
-        AddText(strip, "Heading", Fill({124, 24, 6, 52}), heading, {.size = 38, .align = anchor::left});
+        AddText(strip, "Heading", Fill({124, 24, 6, 52}), Markup(heading),
+                {.size = 38, .align = anchor::left});
         bannerNote_ = AddText(strip, "Note", Fill({124, 24, 54, 8}), "",
                               {.size = theme::smallestSize, .color = theme::muted, .align = anchor::left});
     }
@@ -56,7 +57,7 @@ private:
         cover_->Add<BackKeyCatcher>().onBack.Add(*this, closeEarly);
         IconButton(*cover_, "CloseAdButton", anchor::topRight, {-100, -theme::barMiddle}, "Icons/x")
             .onClick.Add(*this, closeEarly);
-        AddText(*cover_, "Heading", At(anchor::center, {0, 520}, {900, 120}), heading, LightText(92));
+        AddText(*cover_, "Heading", At(anchor::center, {0, 520}, {900, 120}), Markup(heading), LightText(92));
         coverNote_ =
             AddText(*cover_, "Note", At(anchor::center, {0, 420}, {900, 60}), "", LightText(theme::bodySize));
         Node& screen = Card(*cover_, "Screen", At(anchor::center, {0, 40}, {1000, 584}), theme::cream).node;
@@ -80,7 +81,7 @@ private:
         if (!shown) return;
         banner_->node.Place(At(shown->anchor, {}, {referenceSize.x, bannerHeight}, shown->anchor));
         banner_->color = shown->background;
-        bannerNote_->text = NoteOf(shown->network, false);
+        bannerNote_->text = Markup(NoteOf(shown->network, false));
     }
 
     void FollowFullScreen() {
@@ -92,7 +93,7 @@ private:
     void Open(const AdStage::FullScreen& advert) {
         node.BringToFront();
         cover_->SetActive(true);
-        coverNote_->text = NoteOf(advert.network);
+        coverNote_->text = Markup(NoteOf(advert.network));
         advice_->text = "Oyuna dönmek için kapatabilirsin.";
         progress_->node.SetActive(advert.format == AdFormat::Rewarded);
         player_->Play(FindResource("Videos/sample", ".ogv").value_or(""));
@@ -109,7 +110,7 @@ private:
         const double left = player_->Duration() - watched_;
         if (left <= 0) return Stage().Close(true);
         progress_->SetValue(static_cast<float>(watched_ / player_->Duration()));
-        advice_->text = fmt::format("Ödülüne {} saniye kaldı", std::ceil(left));
+        advice_->text = Markup(fmt::format("Ödülüne {} saniye kaldı", std::ceil(left)));
     }
 
     Ref<Box> banner_;

@@ -23,7 +23,7 @@ Node& Showpiece(Node& parent, const Placement& place, Sprite picture) {
     return node;
 }
 
-void AddStep(Node& body, float x, Sprite picture, std::string text) {
+void AddStep(Node& body, float x, Sprite picture, Markup text) {
     Node& card = Card(body, "Step", At(anchor::bottom, {x, 310}, {264, 250})).node;
     AddImage(card, "Picture", At(anchor::top, {0, -76}, {116, 116}), std::move(picture));
     AddText(card, "Text", FromBottom(12, 96, 10), std::move(text), {.size = theme::smallSize, .wrap = true});

@@ -28,8 +28,9 @@ void BuildDictionaryTutorial(const MainScene& scene) {
             {.wrap = true});
     float x = -280;
     for (const char* letter : {"K", "A", "L", "E", "M"}) {
-        tutorial.to =
-            LetterTile(dialog.body, "Tile", At(anchor::center, {x, 30}, {126, 126}), theme::red, letter).node;
+        tutorial.to = LetterTile(dialog.body, "Tile", At(anchor::center, {x, 30}, {126, 126}), theme::red,
+                                 Markup(letter))
+                          .node;
         if (!tutorial.from) tutorial.from = tutorial.to;
         x += 140;
     }
@@ -45,7 +46,7 @@ void gameplay_layout::BuildSwipeTutorial(const MainScene& scene, Node& screen) {
     Node& panel = screen.AddChild("tutorialPanel");
     tutorial.tutorialPanel = panel;
     tutorial.LetterContainer = UILetterController::instance->LetterContainer;
-    const auto hint = [&](std::string name, std::string text) {
+    const auto hint = [&](std::string name, Markup text) {
         return Bubble(panel, std::move(name), At(anchor::bottom, {0, gridBottom + 80}, {900, 150}),
                       std::move(text))
             .node.Parent();

@@ -85,8 +85,7 @@ Image& AddBackground(Node& parent, std::string name, Sprite sprite) {
     return image;
 }
 
-Text& AddText(Node& parent, std::string name, const Placement& place, std::string text,
-              const TextStyle& style) {
+Text& AddText(Node& parent, std::string name, const Placement& place, Markup text, const TextStyle& style) {
     Text& label = parent.AddChild(std::move(name), place).Add<Text>();
     label.text = std::move(text);
     label.color = style.color;
@@ -105,8 +104,7 @@ Box& Card(Node& parent, std::string name, const Placement& place, Color color) {
     return card;
 }
 
-Text& Pill(Node& parent, std::string name, const Placement& place, std::string text, Color ground,
-           Color letters) {
+Text& Pill(Node& parent, std::string name, const Placement& place, Markup text, Color ground, Color letters) {
     Node& capsule = AddBox(parent, name + "Pill", place, ground, Box::round).node;
     const float size = std::max(capsule.Size().y * 0.6f, theme::smallestSize);
     return AddText(capsule, std::move(name), Fill({8, 8, 0, 0}), std::move(text),
@@ -126,12 +124,12 @@ Box& FloatingCard(Node& parent, std::string name, const Placement& place, float 
     return card;
 }
 
-Text& Bubble(Node& parent, std::string name, const Placement& place, std::string text) {
+Text& Bubble(Node& parent, std::string name, const Placement& place, Markup text) {
     Box& card = FloatingCard(parent, std::move(name), place);
     return AddText(card.node, "Text", Fill({36, 36, 14, 14}), std::move(text), {.wrap = true});
 }
 
-Button& TextButton(Node& parent, std::string name, const Placement& place, std::string label,
+Button& TextButton(Node& parent, std::string name, const Placement& place, Markup label,
                    const ButtonStyle& style) {
     Button& button = ThickButton(parent, std::move(name), place, style.color);
     Node& face = *button.face;
@@ -168,7 +166,7 @@ Button& RoundButton(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offse
     return button;
 }
 
-Text& Caption(Node& button, std::string name, std::string text) {
+Text& Caption(Node& button, std::string name, Markup text) {
     Text& caption = AddText(button, std::move(name), At(anchor::bottom, {0, -36}, {220, 60}), std::move(text),
                             LightText(theme::smallSize));
     caption.node.Add<PartOfButton>();
@@ -216,7 +214,7 @@ Toggle& Switch(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offset) {
     return toggle;
 }
 
-TextInput& TextField(Node& parent, std::string name, const Placement& place, std::string placeholder,
+TextInput& TextField(Node& parent, std::string name, const Placement& place, Markup placeholder,
                      bool multiLine) {
     Node& node = AddBox(parent, std::move(name), place, colors::white, 28).node;
     AddBox(node, "Rim", Fill(), theme::sand, 28).stroke = 4;

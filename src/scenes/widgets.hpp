@@ -33,20 +33,20 @@ constexpr TextStyle LightText(float size, Vec2 align = anchor::center) {
     return {.size = size, .color = colors::white, .align = align, .shadow = true};
 }
 /// Text too large for its place shrinks.
-Text& AddText(Node& parent, std::string name, const Placement& place, std::string text,
+Text& AddText(Node& parent, std::string name, const Placement& place, Markup text,
               const TextStyle& style = {});
 
 /// A white row or tile with a lower edge, for use on cream.
 Box& Card(Node& parent, std::string name, const Placement& place, Color color = colors::white);
 /// A small capsule with a text, as for a price or a countdown; gives the text, whose parent is the capsule.
-Text& Pill(Node& parent, std::string name, const Placement& place, std::string text,
-           Color ground = theme::red, Color letters = colors::white);
+Text& Pill(Node& parent, std::string name, const Placement& place, Markup text, Color ground = theme::red,
+           Color letters = colors::white);
 /// A dark see-through capsule or disc with a light rim.
 Box& Glass(Node& parent, std::string name, const Placement& place);
 /// A cream card with a golden rim, which sets it off from the wheel as well as from the scenery.
 Box& FloatingCard(Node& parent, std::string name, const Placement& place, float radius = 40);
 /// A cream card for a remark over the scenery; gives the text, whose parent is the card.
-Text& Bubble(Node& parent, std::string name, const Placement& place, std::string text);
+Text& Bubble(Node& parent, std::string name, const Placement& place, Markup text);
 
 struct ButtonStyle {
     Color color = theme::green;
@@ -56,7 +56,7 @@ struct ButtonStyle {
     float textSize = 0;
 };
 /// A thick capsule that dips when pressed. Its label is `node.GetInChildren<Text>()`.
-Button& TextButton(Node& parent, std::string name, const Placement& place, std::string label,
+Button& TextButton(Node& parent, std::string name, const Placement& place, Markup label,
                    const ButtonStyle& style = {});
 /// A round glass button for use over scenery, with the child "Icon".
 Button& IconButton(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offset, Sprite icon,
@@ -65,7 +65,7 @@ Button& IconButton(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offset
 Button& RoundButton(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offset, Sprite icon, Color color,
                     float size = 100);
 /// White text under a glass button.
-Text& Caption(Node& button, std::string name, std::string text);
+Text& Caption(Node& button, std::string name, Markup text);
 
 /// The place's height is the touch area; the track is thinner.
 Slider& AddSlider(Node& parent, std::string name, const Placement& place);
@@ -73,7 +73,7 @@ Slider& AddSlider(Node& parent, std::string name, const Placement& place);
 Slider& ProgressBar(Node& parent, std::string name, const Placement& place, Color fill = theme::gold,
                     Color track = theme::glass);
 Toggle& Switch(Node& parent, std::string name, Vec2 anchorPoint, Vec2 offset);
-TextInput& TextField(Node& parent, std::string name, const Placement& place, std::string placeholder,
+TextInput& TextField(Node& parent, std::string name, const Placement& place, Markup placeholder,
                      bool multiLine = false);
 
 /// A vertical scroll view whose `content` stacks its children at full width.

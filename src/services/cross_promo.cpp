@@ -105,7 +105,7 @@ Sequence CrossPromoScript::PlayVideo() {
 }
 
 void CrossPromoScript::SetButtonPlayText() {
-    buttonPlayText->text = PromotionPlayLabel(Service<Device>().SystemLanguage());
+    buttonPlayText->text = Markup(std::string(PromotionPlayLabel(Service<Device>().SystemLanguage())));
 }
 
 void CrossPromoScript::OnClicked() {

@@ -26,10 +26,10 @@ void CustomGdpr::Close() {
 
 void CustomGdpr::LocalizeTexts() {
     const PrivacyTexts& texts = PrivacyTextsIn(language);
-    headerText->text = texts.header;
-    descriptionText->text = texts.Description();
-    acceptText->text = texts.accept;
-    consentText->text = texts.consent;
+    headerText->text = Markup(std::string(texts.header));
+    descriptionText->text = Markup(texts.Description());
+    acceptText->text = Markup(std::string(texts.accept));
+    consentText->text = Markup(std::string(texts.consent));
 }
 
 void CustomGdprSwitchToggle::Start() {
@@ -61,7 +61,8 @@ void PrivacySettingsButton::Start() {
 
 void PrivacySettingsButton::LocalizeTexts() {
     if (autoLocalization)
-        node.GetInChildren<Text>()->text = PrivacyTextsIn(Service<Device>().SystemLanguage()).button;
+        node.GetInChildren<Text>()->text =
+            Markup(std::string(PrivacyTextsIn(Service<Device>().SystemLanguage()).button));
 }
 
 void PrivacySettingsButton::OnClick() {

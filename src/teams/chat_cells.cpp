@@ -28,7 +28,7 @@ std::string Tamed(const std::string& text) {
 void ChatUserMessage::SetButton(const nakama::User& user, const nakama::ChannelMessage& message) {
     ShowPlayer(user);
     const auto created = DateTime::Parse(message.CreateTime);
-    MessageDateText->text = created ? AgeText(ServerNow() - *created) : "";
+    MessageDateText->text = Markup(created ? AgeText(ServerNow() - *created) : "");
     const auto text = MessageTextOf(message);
     if (text) MessageText->SetPlain(Tamed(*text));
     if (!text || !created) LogError("Chat message {} cannot be read in full", message.MessageId);

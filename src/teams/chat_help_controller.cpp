@@ -97,7 +97,7 @@ void ChatAskHelpButton::EnableButton() {
     RemainingSecondsNextHelp.reset();
     button->SetEnabled(true);
     node.alpha = 1;
-    buttonText->text = askLabel;
+    buttonText->text = Markup(askLabel);
 }
 
 void ChatAskHelpButton::DisableButton(double seconds) {
@@ -110,7 +110,7 @@ void ChatAskHelpButton::Update() {
     if (!RemainingSecondsNextHelp) return;
     const double remaining = *RemainingSecondsNextHelp - RealTime();
     if (remaining <= 0) return EnableButton();
-    buttonText->text = fmt::format("{}\n<size=%30>{}</size>", askLabel, HelpWaitText(remaining));
+    buttonText->text = Markup(fmt::format("{}\n<size=%30>{}</size>", askLabel, HelpWaitText(remaining)));
 }
 
 Sequence ChatAskHelpButton::Ask() {

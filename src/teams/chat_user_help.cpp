@@ -39,13 +39,14 @@ void ChatUserHelp::Set(const nakama::User& user, const dizava::ChatHelpMetadata&
 
 void ChatUserHelp::ShowName() {
     const bool complete = ChatHelpMetadata.HelpStatus == helpsNeeded;
-    DisplayNameText->text = EscapeMarkup(User.DisplayName) +
-                            (complete ? " bir ipucu (<sprite index=2>) kazandı." : " yardım istiyor.");
+    DisplayNameText->text =
+        Markup::Escape(User.DisplayName) +
+        (complete ? Markup(" bir ipucu (<sprite index=2>) kazandı.") : Markup(" yardım istiyor."));
 }
 
 void ChatUserHelp::ShowSteps() {
     const int helps = std::clamp(ChatHelpMetadata.HelpStatus, 0, helpsNeeded);
-    HelpCountText->text = fmt::format("Yapılan yardım:{}/5", helps);
+    HelpCountText->text = Markup(fmt::format("Yapılan yardım:{}/5", helps));
     const Color empty = ChatHelpMetadata.IsYourHelp ? HelpEmptyYour : HelpEmptyOther;
     for (int i = 0; i < std::ssize(HelpSteps); ++i) HelpSteps[i]->color = i < helps ? HelpFull : empty;
 }
@@ -53,9 +54,9 @@ void ChatUserHelp::ShowSteps() {
 void ChatUserHelp::ShowAppearance() {
     const bool own = ChatHelpMetadata.IsYourHelp;
     ColoredBGImage->color = own ? yourRequestColor : othersRequestColor;
-    ClickReactionText->text = own ? "TAMAMLANDI" : "TEŞEKKÜRLER";
+    ClickReactionText->text = Markup(own ? "TAMAMLANDI" : "TEŞEKKÜRLER");
     const bool usable = own == (ChatHelpMetadata.HelpStatus == helpsNeeded);
-    HelpButton->node.GetInChildren<Text>()->text = claimed_ ? "..." : own ? "TOPLA" : "YARDIM ET";
+    HelpButton->node.GetInChildren<Text>()->text = Markup(claimed_ ? "..." : own ? "TOPLA" : "YARDIM ET");
     SetButtonColor(*HelpButton, own ? GreenColor : RedColor);
     HelpButton->SetEnabled(usable && !claimed_);
 }

@@ -17,7 +17,7 @@ std::string JsonOfTexts(std::initializer_list<std::pair<std::string_view, std::s
     return '{' + Join(pairs, ",") + '}';
 }
 
-void TellPlayer(const std::string& markup) {
+void TellPlayer(const Markup& markup) {
     GeneralPopUp::instance->Tell(markup);
 }
 
@@ -29,7 +29,7 @@ void TellCallFailed(const std::exception& error) {
     LogError("{}", error.what());
     // Only the server's refusals are worded for players.
     const std::string reason = StatusCodeOf(error) != 0 ? Trim(error.what()) : "Sunucuya ulaşılamadı";
-    TellPlayer('"' + EscapeMarkup(reason) + "\" hata olustu. Daha sonra tekrar deneyiniz.");
+    TellPlayer("\"" + Markup::Escape(reason) + "\" hata olustu. Daha sonra tekrar deneyiniz.");
 }
 
 bool WarnIfBelowTeamLevel() {

@@ -5,13 +5,15 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/markup.hpp"
+
 /// What the teams' server calls and their labels have in common.
 namespace dizava {
 
 /// A JSON object of texts, with its keys in the order given.
 std::string JsonOfTexts(std::initializer_list<std::pair<std::string_view, std::string_view>> fields);
 
-void TellPlayer(const std::string& markup);
+void TellPlayer(const Markup& markup);
 void TellFetchFailed();
 /// Logs the failure, and quotes it to the player.
 void TellCallFailed(const std::exception& error);

@@ -63,8 +63,8 @@ void TeamChatTab::AppendServerMessage(const nakama::User& user, const nakama::Ch
         if (const auto card = TakeHelpCard(user.Id)) ShrinkAway(card->node, shrinkSeconds);
     }
     ChatUserMessageServer(*container).text = "<color=yellow>" +
-                                             EscapeMarkup(Substring(user.DisplayName, 0, 40)) + "</color>" +
-                                             NoticeText(message.Code, *madeLeader);
+                                             Markup::Escape(Substring(user.DisplayName, 0, 40)) + "</color>" +
+                                             Markup(NoticeText(message.Code, *madeLeader));
     AfterAppending(popSound);
 }
 

@@ -65,7 +65,7 @@ std::optional<TeamCreationInfo> TeamCreateTab::CheckedRecord() const {
     std::optional<bool> isOpen;
     if (JoinTypeAnyone->IsOn() || JoinTypeByRequest->IsOn()) isOpen = JoinTypeAnyone->IsOn();
     if (const auto problem = TeamFormProblem(name, description, ChosenScore(), isOpen)) {
-        TellPlayer(*problem);
+        TellPlayer(Markup(*problem));
         return std::nullopt;
     }
     return TeamCreationInfo{name, description, TeamBadge->GetBadgeString(), *ChosenScore(), *isOpen};
@@ -97,7 +97,7 @@ Task<bool> TeamCreateTab::Send(std::string function, TeamCreationInfo record) {
             TellCallFailed(error);
         } else {
             LogError("{}", error.what());
-            TellPlayer('"' + EscapeMarkup(Trim(record.teamName)) +
+            TellPlayer("\"" + Markup::Escape(Trim(record.teamName)) +
                        "\" isimli bir takım mevcuttur. Lütfen başka bir isim giriniz.");
         }
         co_return false;

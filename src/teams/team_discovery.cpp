@@ -22,9 +22,9 @@ TeamStanding StandingTowards(const ApiJoinGroup& group) {
 void TeamJoinButton::Show(TeamStanding standing) const {
     const bool requested = standing == TeamStanding::Requested;
     Node& node = button->node;
-    node.GetInChildren<Text>()->text = standing == TeamStanding::Own ? "BİLGİ"
-                                       : requested                   ? "İPTAL"
-                                                                     : "KATIL";
+    node.GetInChildren<Text>()->text = Markup(standing == TeamStanding::Own ? "BİLGİ"
+                                              : requested                   ? "İPTAL"
+                                                                            : "KATIL");
     SetButtonColor(*button, requested ? red : green);
     node.alpha = standing == TeamStanding::ScoreTooLow ? 0.5f : 1;
 }
@@ -33,13 +33,13 @@ void TeamSearchResultItem::Set(ApiJoinGroup shown) {
     group = std::move(shown);
     teamNameText->SetPlain(group.Name);
     teamBadge->Show(group.AvatarUrl);
-    membersText->text = fmt::format("{}/{}", group.EdgeCount, group.MaxCount);
+    membersText->text = Markup(fmt::format("{}/{}", group.EdgeCount, group.MaxCount));
 
     const TeamStanding standing = StandingTowards(group);
     const bool tooLow = standing == TeamStanding::ScoreTooLow;
     const bool unknown = standing == TeamStanding::MayJoin && !group.TeamMetaData;
     criteriaContainer->SetActive(tooLow);
-    if (tooLow) criteriaText->text = ScoreLabel(group.TeamMetaData->requiredScore) + "\nGerekli";
+    if (tooLow) criteriaText->text = Markup(ScoreLabel(group.TeamMetaData->requiredScore) + "\nGerekli");
     joinButton.button->node.SetActive(!tooLow && !unknown);
     joinButton.Show(standing);
 }

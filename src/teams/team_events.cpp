@@ -48,7 +48,7 @@ void LightUnreadDot() {
 }
 
 void Announce(const std::string& text) {
-    ScreenManager().ShowWarningPanel(EscapeMarkup(text), true);
+    ScreenManager().ShowWarningPanel(Markup::Escape(text), true);
     LightUnreadDot();
 }
 
@@ -59,7 +59,7 @@ void DeleteFromServer(const nakama::Notification& notification) {
 void Replay(const nakama::Notification& notification) {
     const int code = notification.Code;
     const bool withPopUp = code == Accepted || code == MembershipChanged || code == RequestEnded;
-    if (withPopUp) TellPlayer(EscapeMarkup(notification.Subject));
+    if (withPopUp) TellPlayer(Markup::Escape(notification.Subject));
     if (withPopUp || code == JoinRequested || code == HelpAsked) LightUnreadDot();
 }
 
@@ -174,7 +174,7 @@ Sequence TeamMenuUI::OnJoinRequested(nakama::Notification notification) {
 Sequence TeamMenuUI::OnAccepted(nakama::Notification notification) {
     co_await CheckGroup();
     if (IsOpen()) {
-        TellPlayer(EscapeMarkup(notification.Subject));
+        TellPlayer(Markup::Escape(notification.Subject));
         CloseTeamMenu();
     } else {
         const GroupMember* sender = membersTab->Find(notification.SenderId);
@@ -187,7 +187,7 @@ Sequence TeamMenuUI::OnAccepted(nakama::Notification notification) {
 Sequence TeamMenuUI::OnMembershipChanged(nakama::Notification notification) {
     co_await CheckGroup();
     if (IsOpen()) CloseTeamMenu();
-    TellPlayer(EscapeMarkup(notification.Subject));
+    TellPlayer(Markup::Escape(notification.Subject));
 }
 
 Sequence TeamMenuUI::OnRequestEnded(nakama::Notification notification) {

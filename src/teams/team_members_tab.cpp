@@ -13,15 +13,15 @@ namespace dizava {
 void TeamMemberEntry::Set(const GroupMember& member, int rank, const HelpRecords& helps) {
     KickButtonContainer->SetActive(false);
     ShowRow(member.User.User, rank, member.Score(), member.Id() == Online().UserId());
-    ScoreText->text = ScoreLabel(member.Score());
+    ScoreText->text = Markup(ScoreLabel(member.Score()));
     const auto record = helps.find(member.Id());
-    HelpText->text = HelpLabel(record == helps.end() ? 0 : record->second.TotalHelpCount);
+    HelpText->text = Markup(HelpLabel(record == helps.end() ? 0 : record->second.TotalHelpCount));
 
     const bool leader = member.User.State == nakama::GroupState::Leader;
     LeaderImage->SetActive(leader);
     if (leader) {
         MedalImage->node.SetActive(false);
-        RankText->text.clear();
+        RankText->text = "";
     }
     KickButton->onClick.Clear();
     if (!IsYou && Teams().state.IsLeader())

@@ -21,7 +21,7 @@ void TeamMenuInfoBar::RefreshUI() {
     } else {
         ShowOnly(*infoWithoutTeam);
         infoWithoutTeamText->text =
-            tab == TeamTabButton::Join ? "Bir takıma katıl." : "Kendi takımını kur ve yönet";
+            Markup(tab == TeamTabButton::Join ? "Bir takıma katıl." : "Kendi takımını kur ve yönet");
     }
 }
 
@@ -43,13 +43,13 @@ void TeamMenuInfoBar::ShowTeam(bool onMembersTab) {
 void TeamMenuInfoBar::SetOnlineText() {
     if (!Teams().HasUserTeam()) return;
     onlineUserCountText->text =
-        fmt::format("Online: {}/{}", Teams().chatTab->onlineUserCount, Teams().OwnTeam().MaxCount);
+        Markup(fmt::format("Online: {}/{}", Teams().chatTab->onlineUserCount, Teams().OwnTeam().MaxCount));
 }
 
 void TeamMenuInfoBar::SetMembersCountText() {
     if (!Teams().HasUserTeam()) return;
     onlineUserCountText->text =
-        fmt::format("Üyeler: {}/{}", Teams().membersTab->MemberCount(), Teams().OwnTeam().MaxCount);
+        Markup(fmt::format("Üyeler: {}/{}", Teams().membersTab->MemberCount(), Teams().OwnTeam().MaxCount));
 }
 
 void TeamMenuInfoBar::SetInfoBarForEditTeam() {

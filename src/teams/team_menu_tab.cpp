@@ -48,7 +48,7 @@ void TeamListTab::ClearList(bool staysEmpty) {
 }
 
 void TeamMenuTabButton::SetLook(bool active) {
-    buttonText->text = Teams().HasUserTeam() ? HasTeamText : HasNoTeamText;
+    buttonText->text = Markup(Teams().HasUserTeam() ? HasTeamText : HasNoTeamText);
     buttonText->color = active ? colors::white : InactiveTextColor;
     bgImage->color = active ? activeColor : inActiveColor;
     button->SetEnabled(!active);

@@ -37,9 +37,9 @@ void TeamSummaryPopUp::ShowSummary(const nakama::Group& group, int memberCount, 
     teamNameText->SetPlain(group.Name);
     teamDescText->SetPlain(group.Description);
     teamBadge->Show(group.AvatarUrl);
-    teamMembersCountText->text = fmt::format("{}/{}", memberCount, group.MaxCount);
-    teamRequiredText->text = ScoreLabel(requiredScore);
-    teamJoinTypeText->text = group.Open ? "Herkese Açık" : "Onay Gerekir";
+    teamMembersCountText->text = Markup(fmt::format("{}/{}", memberCount, group.MaxCount));
+    teamRequiredText->text = Markup(ScoreLabel(requiredScore));
+    teamJoinTypeText->text = Markup(group.Open ? "Herkese Açık" : "Onay Gerekir");
 }
 
 Sequence TeamSummaryPopUp::Leave() {
@@ -85,8 +85,8 @@ Sequence TeamInfoWithMembersPopUp::FetchGroupMemberAndScores() {
 }
 
 void TeamInfoWithMembersPopUp::DrawMembers() {
-    teamScoreText->text = ScoreLabel(TotalScore());
-    teamHelpText->text = HelpLabel(TotalHelps(UserHelps));
+    teamScoreText->text = Markup(ScoreLabel(TotalScore()));
+    teamHelpText->text = Markup(HelpLabel(TotalHelps(UserHelps)));
     int rank = 0;
     for (const GroupMember& member : *groupMembers) entryTemplate(*container).Set(member, ++rank, UserHelps);
 }
@@ -104,7 +104,7 @@ void TeamInfoWithMembersPopUp::OnClickJoinButton() {
     if (WarnIfBelowTeamLevel()) return;
     if (!Teams().HasUserTeam()) return OnClickJoinButtonWithTeam();
     GeneralPopUp::instance->Ask("Mevcut takımdan ayrılmak ve <i><color=#E74D2E>" +
-                                    EscapeMarkup(displayedGroup.Name) +
+                                    Markup::Escape(displayedGroup.Name) +
                                     "</color></i> takımına girmek istediğinizden emin misiniz?",
                                 [this] { OnClickJoinButtonWithTeam(); });
 }
@@ -163,11 +163,12 @@ void TeamInfoWithoutMembersPopUp::SetUI() {
 }
 
 void TeamInfoWithoutMembersPopUp::SetTeamTotalScore() {
-    if (Teams().membersTab->groupMembers) teamScoreText->text = ScoreLabel(Teams().membersTab->TotalScore());
+    if (Teams().membersTab->groupMembers)
+        teamScoreText->text = Markup(ScoreLabel(Teams().membersTab->TotalScore()));
 }
 
 void TeamInfoWithoutMembersPopUp::SetTotalHelpCount() {
-    teamHelpText->text = HelpLabel(TotalHelps(Helps().UserHelps));
+    teamHelpText->text = Markup(HelpLabel(TotalHelps(Helps().UserHelps)));
 }
 
 void TeamInfoWithoutMembersPopUp::ConfirmOnClickRemoveGroupButtonAdmin() {

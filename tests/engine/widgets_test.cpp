@@ -31,9 +31,8 @@ TEST_F(Widgets, DraggingAListScrollsItWithoutClickingAndComesToRestWithinItsEnds
     ScrollView& list = ScrollList(SceneRoot(), "list", Centered({800, 1000}));
     int clicks = 0;
     for (int row = 0; row < 200; ++row) {
-        TextButton(*list.content, "row", Centered({0, 100}), std::to_string(row)).onClick.Add(list, [&] {
-            ++clicks;
-        });
+        TextButton(*list.content, "row", Centered({0, 100}), Markup(std::to_string(row)))
+            .onClick.Add(list, [&] { ++clicks; });
     }
     game->Frame();
     EXPECT_LT(game->GetEngine().Draw().items.size(), 100u);
@@ -71,7 +70,8 @@ TEST_F(Widgets, TextStaysInsideItsRectangle) {
         for (const std::string& text :
              {std::string("Bulmacadaki istediğin bir harfi aç"), std::string(500, 'W'),
               std::string("\xFF🙈<size=900>a<sprite=5></color><b")}) {
-            const Text& label = AddText(SceneRoot(), "label", Centered({400, 120}), text, {.wrap = wrap});
+            const Text& label =
+                AddText(SceneRoot(), "label", Centered({400, 120}), Markup(text), {.wrap = wrap});
             EXPECT_LE(label.Layout().size.x, 401) << text;
             EXPECT_TRUE(label.Layout().lineCount == 1 || label.Layout().size.y <= 121) << text;
         }

@@ -51,14 +51,14 @@ TEST_F(FuzzOnStage, RichTextIsLaidOutAndDrawn) {
     Text& label = SceneRoot().AddChild("Label").Add<Text>();
     for (Mutator mutator; mutator.AnotherRound(2000);) {
         Random& random = mutator.random;
-        label.text = mutator.MutateBytes(sample);
+        label.text = Markup(mutator.MutateBytes(sample));
         label.format = {.wrap = random.Chance(0.5f), .overflow = static_cast<Overflow>(random.Range(0, 3))};
         label.node.sizeDelta = {random.Range(0, 5) * random.Range(0.f, 200.f),
                                 random.Range(0, 5) * random.Range(0.f, 100.f)};
         game->GetEngine().Draw();
         const Vec2 size = label.Layout().size;
         ASSERT_TRUE(std::isfinite(size.x) && std::isfinite(size.y)) << label.text;
-        ASSERT_EQ(StripMarkup(EscapeMarkup(label.text)), ToUtf8(ToCodePoints(label.text)));
+        ASSERT_EQ(StripMarkup(EscapeMarkup(label.text.str())), ToUtf8(ToCodePoints(label.text.str())));
         if (random.Chance(0.01f)) game->Shot(folder / "shot.png");
     }
 }

@@ -65,7 +65,9 @@ TEST_F(Promotion, TheCardPlaysOnlyWhileItIsOnTheScreen) {
     LaunchAfter(2).WaitForText("<b>Oyun");
     game->Wait(1);
     const VideoPlayer& player = PlayerIn(GameManager::instance->CrossPromoOnMainScreen);
+    // Nothing is drawn here: the clip moves on in the frames' updates.
     const PicturePtr before = player.CurrentFrame();
+    ASSERT_NE(before, nullptr);
     game->Wait(1);
     EXPECT_FALSE(player.CurrentFrame()->pixels == before->pixels);
     game->Tap("playButton");

@@ -32,7 +32,7 @@ std::vector<Seen> SeenNodes() {
 
 std::string ShownText(const Node& node) {
     const Text* text = node.Get<Text>();
-    return text && text->IsEnabled() && text->color.a > 0 ? Trim(StripMarkup(text->text)) : "";
+    return text && text->IsEnabled() && text->color.a > 0 ? Trim(StripMarkup(text->text.str())) : "";
 }
 
 bool HasPath(const Node& node, std::vector<std::string> names) {
