@@ -60,7 +60,9 @@ const PicturePtr& VideoPlayer::CurrentFrame() const {
 }
 
 void VideoPlayer::Draw(const Painter& painter) const {
-    if (!CurrentFrame()) return;
+    const bool hasFrame = CurrentFrame() != nullptr;
+    if (video_) Engine::Current().RequestFrame(Due::AtGameTime(nextDue_));
+    if (!hasFrame) return;
     DrawItem item{.kind = DrawItem::Kind::Picture, .rect = painter.Area(), .top = color, .bottom = color};
     item.picture = frame_;
     painter.Add(std::move(item));

@@ -53,7 +53,8 @@ Sequence DailyGiftController::CheckDailyGift() {
         co_return;
     }
 
-    co_await Until([] { return IsVideoReady() && ScreenManager().ActiveScreen() == Screens::WelcomeScreen; });
+    co_await Until([] { return IsVideoReady() && ScreenManager().ActiveScreen() == Screens::WelcomeScreen; },
+                   Due::Never());
     Prefs().SetInt(lastDayKey, today);
     Prefs().SetInt(streakKey, NextStreak(streak, lastDay, today));
     CollectButton->node.SetScale(0);
