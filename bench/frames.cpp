@@ -96,7 +96,7 @@ void MeasureMemoryGrowth() {
     const double late = playSections(66);
     // Resident memory also counts what the allocator keeps after it was freed; the heap in use tells that
     // apart from objects that pile up.
-    Report("memory after the last level against the 54th", late / early, 1.05, "x",
+    Report("memory after the last level against the 54th", late / early, 1.02, "x",
            fmt::format("{:.0f} against {:.0f} MB; heap in use {:.0f} against {:.0f} MB", late, early,
                        HeapInUseMegabytes(), heapEarly));
 }

@@ -25,16 +25,25 @@ class StillSampler {
 public:
     /// Gives true when it has seen enough.
     bool AfterFrame(json& figures) {
-        if (NowSeconds() < start_) processorAtStart_ = ProcessorSeconds();
-        if (NowSeconds() < start_ + sampleSeconds) return false;
-        figures["processor"] = (ProcessorSeconds() - processorAtStart_) / (NowSeconds() - start_);
+        const double now = NowSeconds();
+        if (now < start_) return false;
+        if (!processorAtStart_) {
+            start_ = now;
+            processorAtStart_ = ProcessorSeconds();
+            return false;
+        }
+        if (now < start_ + sampleSeconds) return false;
+        figures["processor"] = (ProcessorSeconds() - *processorAtStart_) / (now - start_);
         figures["memory"] = ResidentMegabytes();
         return true;
     }
 
+    /// When it needs the next frame at the latest, since a game that stands still makes none by itself.
+    double NextMoment() const { return processorAtStart_ ? start_ + sampleSeconds : start_; }
+
 private:
     double start_ = NowSeconds() + settleSeconds;
-    double processorAtStart_ = 0;
+    std::optional<double> processorAtStart_;
 };
 
 json ProbeBareWindow() {
@@ -67,6 +76,7 @@ json ProbeGame(const std::string& dataFolder, bool standStill) {
         figures.emplace("playable", NowSeconds());
         if (!sampler) sampler.emplace();
         if (!standStill || sampler->AfterFrame(figures)) Engine::Current().RequestQuit();
+        Engine::Current().RequestFrame(Due::AtRealTime(RealTime() + sampler->NextMoment() - NowSeconds()));
     });
     return figures;
 }
@@ -123,9 +133,9 @@ void MeasureWindows() {
     compare("launch to first frame", 1000 * MedianOf(fresh, "firstFrame"), bareFirstFrame, 1.25, "ms");
     compare("launch to playable, beyond the splash's wait", 1000 * (MedianOf(fresh, "playable") - splashWait),
             bareFirstFrame, 3, "ms");
-    compare("memory in play", MedianOf(still, "memory"), MedianOf(bare, "memory"), 1.75, "MB");
+    compare("memory in play", MedianOf(still, "memory"), MedianOf(bare, "memory"), 1.4, "MB");
     compare("processor time on a still level", 1000 * MedianOf(still, "processor"),
-            1000 * MedianOf(bare, "processor"), 0.25, "ms/s");
+            1000 * MedianOf(bare, "processor"), 0.05, "ms/s");
 }
 
 }  // namespace dizava::bench

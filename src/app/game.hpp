@@ -15,6 +15,8 @@ public:
     void Handle(const InputEvent& event);
     /// Takes the display's input and advances by `seconds`, without drawing.
     void Step(double seconds);
+    /// Advances by `seconds` without taking input, as over a time in which nothing was due.
+    void Pass(double seconds) { engine_.Tick(seconds); }
 
     Engine& GetEngine() { return engine_; }
 

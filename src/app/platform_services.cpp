@@ -9,6 +9,7 @@
 #include "platform/clock.hpp"
 #include "platform/desktop/desktop_device.hpp"
 #include "platform/desktop/file_preferences.hpp"
+#include "platform/desktop/large_blocks.hpp"
 #include "platform/desktop/net/network.hpp"
 #include "platform/desktop/sdl_font.hpp"
 #include "platform/desktop/sdl_pictures.hpp"
@@ -111,8 +112,10 @@ struct PlatformServices::Parts {
     Owned<HostedRemoteConfig, RemoteConfig> remoteConfig{std::in_place};
 };
 
-PlatformServices::PlatformServices(const GameOptions& options, const Host& host)
-    : parts_(std::make_unique<Parts>(options, host)) {}
+PlatformServices::PlatformServices(const GameOptions& options, const Host& host) {
+    ReturnLargeBlocks();  // before the threads that decode start
+    parts_ = std::make_unique<Parts>(options, host);
+}
 
 PlatformServices::~PlatformServices() = default;
 

@@ -1,6 +1,7 @@
 #include "base/files.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -42,6 +43,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) return std::nullopt;
     std::string bytes;
+    // One buffer of the right size, where growing by doubles would allocate and copy up to twice the file.
+    struct stat status{};
+    if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) bytes.reserve(status.st_size);
     std::array<char, 65536> buffer;
     while (const ssize_t count = read(file, buffer.data(), buffer.size())) {
         if (count < 0 && errno != EINTR) return std::nullopt;

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/wake.hpp"
+
 namespace dizava {
 
 template <class T>
@@ -89,6 +91,7 @@ private:
         state->ready.store(true, std::memory_order_release);
         lock.unlock();
         state->ready.notify_all();
+        WakeMainLoop();
         for (const auto& follower : followers) follower(Reply<T>(state));
     }
 

@@ -36,6 +36,8 @@ void LeaderboardUIController::Update() {
     if (!ControlForOnce) return;
     const double left = RemainingSecondsNextMonth - RealTime();
     if (ParentPanel->IsActive()) RemainingTimeText->text = Markup(FormatDaysAndHours(left));
+    ParentPanel->IsActive() ? RequestFrameForCountdown(RemainingSecondsNextMonth)
+                            : Engine::Current().RequestFrame(Due::AtRealTime(RemainingSecondsNextMonth));
     if (left >= 0) return;
     ControlForOnce = false;
     LogInfo("ay degistiiiiiiiiiiiiii");

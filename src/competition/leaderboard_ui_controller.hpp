@@ -30,6 +30,7 @@ public:
     void OnClickFriendsButton() { Choose(ActiveLeaderBoardTab, LeaderBoardButton::Friends); }
 
     void Update() override;
+    bool UpdatesByItself() const override { return false; }
 
 private:
     void Choose(LeaderBoardTab tab, LeaderBoardButton button);

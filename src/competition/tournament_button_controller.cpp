@@ -76,6 +76,7 @@ void TournamentButtonController::Update() {
     ControlForCounter = left > 0;
     InfoText->text = Markup(ControlForCounter ? FormatHours(left) : calculating);
     if (!ControlForCounter) After(2, [this] { SetTournametStatusForRecentlyEndedTournament(); });
+    if (ControlForCounter) RequestFrameForCountdown(RemainingSecondsNextTournament);
 }
 
 Sequence TournamentButtonController::AnnounceEnd() {

@@ -28,6 +28,7 @@ public:
     void HideButton() override;
     void HandleClick() override;
     void Update() override;
+    bool UpdatesByItself() const override { return false; }
 
 private:
     Sequence ShowSequence() override;

@@ -54,6 +54,7 @@ void TournamentUIController::Update() {
     if (!ControlForUpdate) return;
     const double left = RemainingSecondsNextTournament - RealTime();
     RemainingTimeText->text = Markup(FormatHours(left));
+    RequestFrameForCountdown(RemainingSecondsNextTournament);
     if (left < 0) CloseLeaderboardPanel();
 }
 

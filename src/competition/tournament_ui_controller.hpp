@@ -24,6 +24,7 @@ public:
     void OnClickContinueButton();
 
     void Update() override;
+    bool UpdatesByItself() const override { return false; }
 
 private:
     Sequence FillList();

@@ -44,6 +44,11 @@ public:
     virtual void OnDisable() {}
     /// Called every frame. An override must not call this one.
     virtual void Update() { updates_ = false; }
+    /// Whether Update may find something to do in a frame in which nothing else happened: no input, no
+    /// sequence going on, no tween, no answer from another thread. While such a component runs, frames come
+    /// all the time. One whose Update only follows the rest says false; it asks with Engine::RequestFrame
+    /// for any moment that it waits for, and for the next frame when it changed something itself.
+    virtual bool UpdatesByItself() const { return true; }
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
     /// Other objects of the scene may be gone already.

@@ -62,7 +62,9 @@ void Engine::SwitchScene() {
 
 void Engine::SetWindowSize(Vec2 pixels) {
     if (pixels.x <= 0 || pixels.y <= 0) return;
-    root_.sizeDelta = pixels * std::max(referenceSize.x / pixels.x, referenceSize.y / pixels.y);
+    const Vec2 size = pixels * std::max(referenceSize.x / pixels.x, referenceSize.y / pixels.y);
+    resized_ |= size != root_.sizeDelta;
+    root_.sizeDelta = size;
 }
 
 void Engine::Handle(const InputEvent& event) {
@@ -94,25 +96,37 @@ void Engine::Tick(double seconds) {
     ++frameCount_;
     time_ += seconds;
     deltaTime_ = static_cast<float>(seconds);
+    requested_ = Due::Never();
 
+    bool busy = std::exchange(resized_, false) || !nextScene_.empty();
     if (!nextScene_.empty()) SwitchScene();
-    StartComponents();
-    input_->Dispatch();
-    UpdateComponents();
+    busy |= StartComponents();
+    busy |= input_->Dispatch();
+    busy |= UpdateComponents();
     tweens.Step();
     sequences.Step();
     // What this frame made is set up before it is first drawn.
-    StartComponents();
+    busy |= StartComponents();
     tweens.BeginNew();
     Guarded([this] { root_.UpdateLayout(); });
-    Sweep();
+    busy |= Sweep();
+    busy |= sequences.TakeProgress();
+    busy_ = busy;
+}
+
+Due Engine::NextDue() const {
+    // What was started between frames counts too.
+    if (busy_ || sequences.Progressed() || tweens.AnyRunning() || !nextScene_.empty()) return Due::Now();
+    Due due = requested_;
+    due |= sequences.NextDue();
+    return due;
 }
 
 void Engine::Enlist(Component& component) {
     unstarted_.emplace_back(component);
 }
 
-void Engine::StartComponents() {
+bool Engine::StartComponents() {
     std::vector<Ref<Component>> due;
     std::erase_if(unstarted_, [&](const Ref<Component>& component) {
         // An inactive node enlists its components again when it becomes active.
@@ -122,30 +136,38 @@ void Engine::StartComponents() {
     });
     std::ranges::stable_sort(due, {},
                              [](const Ref<Component>& component) { return component->StartOrder(); });
+    bool started = false;
     for (const auto& component : due) {
         if (!component || std::exchange(component->started_, true)) continue;
+        started = true;
         updating_.push_back(component);
         component->ReportActivity();
         if (component) Guarded([&] { component->Start(); });
     }
+    return started;
 }
 
-void Engine::UpdateComponents() {
+bool Engine::UpdateComponents() {
     for (const auto& component : updating_) {
         if (component && component->running_) Guarded([&] { component->Update(); });
     }
     std::erase_if(updating_,
                   [](const Ref<Component>& component) { return !component || !component->updates_; });
+    return std::ranges::any_of(updating_, [](const Ref<Component>& component) {
+        return component->running_ && component->UpdatesByItself();
+    });
 }
 
 void Engine::Bury(std::unique_ptr<Referable> destroyed) {
     buried_.push_back(std::move(destroyed));
 }
 
-void Engine::Sweep() {
-    sequences.Sweep();
-    tweens.Sweep();
+bool Engine::Sweep() {
+    bool ended = sequences.Sweep();
+    ended |= tweens.Sweep();
+    ended |= !buried_.empty();
     std::exchange(buried_, {}).clear();
+    return ended;
 }
 
 const DrawList& Engine::Draw() {

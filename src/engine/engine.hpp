@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/random.hpp"
+#include "engine/due.hpp"
 #include "engine/node.hpp"
 #include "engine/tween.hpp"
 #include "platform/display.hpp"
@@ -39,6 +40,14 @@ public:
     void Tick(double seconds);
     const DrawList& Draw();
 
+    /// Asks for a frame by `due` at the latest, for what changes by itself without being a tween or a
+    /// sequence, such as a clip or a countdown on screen. Holds for the frame being made and drawn, so ask
+    /// again in the next one.
+    void RequestFrame(Due due) { requested_ |= due; }
+    /// When the next frame is needed if no input or answer comes first, as of the frame just made and
+    /// drawn: at once while anything moves or has just changed, Due::Never() when nothing waits for time.
+    Due NextDue() const;
+
     bool IsPaused() const { return paused_; }
     /// Asks whoever runs the frames to stop.
     void RequestQuit() { quitRequested_ = true; }
@@ -61,11 +70,13 @@ private:
     void Enlist(Component& component);
     void Bury(std::unique_ptr<Referable> destroyed);
     void SwitchScene();
-    void StartComponents();
-    void UpdateComponents();
+    /// These two give whether any started, or any of those that ran updates by itself.
+    bool StartComponents();
+    bool UpdateComponents();
     void Broadcast(const std::function<void(Component&)>& message);
     void SetPaused(bool paused);
-    void Sweep();
+    /// Gives whether anything had ended.
+    bool Sweep();
 
     Provided<Engine> provided_{*this};
     Node root_;
@@ -80,6 +91,10 @@ private:
     double time_ = 0;
     float deltaTime_ = 0;
     uint64_t frameCount_ = 0;
+    /// Whether the last frame changed anything or has parts that change by themselves.
+    bool busy_ = true;
+    bool resized_ = false;
+    Due requested_;
     bool paused_ = false;
     bool quitRequested_ = false;
 };

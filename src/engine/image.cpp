@@ -22,10 +22,16 @@ std::string Sprite::Name() const {
 DrawItem Surface::MakeItem(DrawItem::Kind kind, const Rect& rect) const {
     DrawItem item{.kind = kind, .rect = rect, .top = color, .bottom = gradient ? color * *gradient : color};
     if (fillMethod == FillMethod::Radial) item.sweep = std::clamp(fillAmount, 0.f, 1.f);
-    if (shine && GameTime() > shine->firstDelay) {
-        const double phase = std::fmod(GameTime() - shine->firstDelay, shine->duration + shine->loopDelay);
+    if (!shine) return item;
+    // The shine moves by itself, and between passes waits for the next.
+    Due next = Due::AtGameTime(shine->firstDelay);
+    if (GameTime() > shine->firstDelay) {
+        const double cycle = shine->duration + shine->loopDelay;
+        const double phase = std::fmod(GameTime() - shine->firstDelay, cycle);
         if (phase < shine->duration) item.shine = static_cast<float>(phase) / shine->duration;
+        next = phase < shine->duration ? Due::Now() : Due::AtGameTime(GameTime() + cycle - phase);
     }
+    Engine::Current().RequestFrame(next);
     return item;
 }
 

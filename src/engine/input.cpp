@@ -61,10 +61,12 @@ Node* Input::HitTest(Vec2 position) const {
     return Hit(root_, position);
 }
 
-void Input::Dispatch() {
+bool Input::Dispatch() {
     backReleased_ = false;
     if (focus && !focus->Responds()) focus = nullptr;
-    for (const InputEvent& event : std::exchange(queue_, {})) Guarded([&] { Apply(event); });
+    const std::vector<InputEvent> events = std::exchange(queue_, {});
+    for (const InputEvent& event : events) Guarded([&] { Apply(event); });
+    return !events.empty();
 }
 
 void Input::Apply(const InputEvent& event) {

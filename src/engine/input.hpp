@@ -48,7 +48,8 @@ public:
     static Input& Current();
 
     void Queue(const InputEvent& event) { queue_.push_back(event); }
-    void Dispatch();
+    /// Gives whether there was anything.
+    bool Dispatch();
     /// Ends a press without a click.
     void LiftPointer();
 

@@ -45,6 +45,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
+    bool UpdatesByItself() const override { return playing_ || !particles_.empty(); }
     void Draw(const Painter& painter) const override;
     void CopyTo(Node& target) const override { target.Add<Particles>(*this); }
 

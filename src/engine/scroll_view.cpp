@@ -71,6 +71,10 @@ bool ScrollView::OnWheel(float notches) {
     return true;
 }
 
+bool ScrollView::UpdatesByItself() const {
+    return dragging_ || velocity_ != Vec2{} || Overshoot().Length() > 0.01f;
+}
+
 void ScrollView::Update() {
     const float dt = DeltaTime();
     if (dt <= 0) return;

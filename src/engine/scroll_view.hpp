@@ -19,6 +19,8 @@ public:
 
     void Awake() override { node.clipsChildren = true; }
     void Update() override;
+    /// While it glides, springs back or is held.
+    bool UpdatesByItself() const override;
     void OnDisable() override { Halt(); }
     void OnPointerDown(const Pointer&) override { velocity_ = {}; }
     bool WantsDrag(const Pointer& pointer) const override;

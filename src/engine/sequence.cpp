@@ -16,9 +16,10 @@ bool Fiber::MayRun() const {
     return IsAlive() && owner && std::ranges::all_of(subjects, [](const auto& ref) { return bool(ref); });
 }
 
-void Fiber::Park(std::coroutine_handle<> at, std::function<bool()> until) {
+void Fiber::Park(std::coroutine_handle<> at, std::function<bool()> until, Due wakeAt) {
     leaf = at;
     resumeWhen = std::move(until);
+    due = wakeAt;
     parkedInFrame = FrameCount();
 }
 
@@ -40,10 +41,10 @@ std::coroutine_handle<> PromiseBase::Leave() noexcept {
 
 }  // namespace detail
 
-Until NextFrameWhen(std::function<bool()> condition) {
-    return Until([frame = FrameCount(), condition = std::move(condition)] {
-        return FrameCount() > frame && condition();
-    });
+Until NextFrameWhen(std::function<bool()> condition, Due due) {
+    return Until([frame = FrameCount(),
+                  condition = std::move(condition)] { return FrameCount() > frame && condition(); },
+                 due);
 }
 
 Until NextFrame() {
@@ -51,15 +52,15 @@ Until NextFrame() {
 }
 
 Until Seconds(double seconds) {
-    return Until([frame = FrameCount(), end = GameTime() + seconds - timeTolerance] {
-        return FrameCount() > frame && GameTime() >= end;
-    });
+    const double end = GameTime() + seconds - timeTolerance;
+    return Until([frame = FrameCount(), end] { return FrameCount() > frame && GameTime() >= end; },
+                 Due::AtGameTime(end));
 }
 
 Until RealSeconds(double seconds) {
-    return Until([frame = FrameCount(), end = RealTime() + seconds - timeTolerance] {
-        return FrameCount() > frame && RealTime() >= end;
-    });
+    const double end = RealTime() + seconds - timeTolerance;
+    return Until([frame = FrameCount(), end] { return FrameCount() > frame && RealTime() >= end; },
+                 Due::AtRealTime(end));
 }
 
 SequenceHandle Sequences::Run(const Referable& owner, Sequence sequence) {
@@ -68,6 +69,7 @@ SequenceHandle Sequences::Run(const Referable& owner, Sequence sequence) {
     const auto coroutine = std::exchange(sequence.handle_, {});
     fiber.owner = owner;
     fiber.root = coroutine;
+    progressed_ = true;
     coroutine.promise().Enter(fiber, coroutine, {}).resume();
     return handle;
 }
@@ -84,17 +86,28 @@ void Sequences::Step() {
         if (!fiber.MayRun() || fiber.parkedInFrame == FrameCount()) continue;
         bool due = false;
         if (!Guarded([&] { due = fiber.resumeWhen(); })) fiber.Expire();
-        if (due && fiber.MayRun()) fiber.leaf.resume();
+        if (!due || !fiber.MayRun()) continue;
+        progressed_ = true;
+        fiber.leaf.resume();
     }
 }
 
-void Sequences::Sweep() {
+Due Sequences::NextDue() const {
+    Due due = Due::Never();
+    for (const auto& fiber : fibers_) {
+        if (fiber->MayRun()) due |= fiber->due;
+    }
+    return due;
+}
+
+bool Sequences::Sweep() {
     // Freed only after the list is whole again, since a sequence's locals may start others as they go.
     std::vector<std::unique_ptr<detail::Fiber>> ended;
     for (auto& fiber : fibers_) {
         if (!fiber->MayRun()) ended.push_back(std::move(fiber));
     }
     if (!ended.empty()) std::erase(fibers_, nullptr);
+    return !ended.empty();
 }
 
 }  // namespace dizava

@@ -9,6 +9,7 @@
 
 #include "base/lifetime.hpp"
 #include "base/reply.hpp"
+#include "engine/due.hpp"
 
 namespace dizava {
 
@@ -23,13 +24,15 @@ struct Fiber final : Referable {
     using Referable::Expire;
     /// False once it was stopped, or something that it runs on is gone.
     bool MayRun() const;
-    void Park(std::coroutine_handle<> at, std::function<bool()> until);
+    void Park(std::coroutine_handle<> at, std::function<bool()> until, Due due);
 
     Ref<const Referable> owner;
     /// The objects whose member sequences are on the chain.
     std::vector<Ref<const Referable>> subjects;
     std::coroutine_handle<> root, leaf;
     std::function<bool()> resumeWhen;
+    /// The earliest moment at which resumeWhen may hold, unless something else happens first.
+    Due due;
     uint64_t parkedInFrame = 0;
 };
 
@@ -116,22 +119,28 @@ inline Sequence detail::TaskPromise<void>::get_return_object() {
 }
 
 /// Waits until `condition` holds, looking once a frame; does not wait when it holds already.
+///
+/// When nothing moves, frames come only for input, for answers from other threads, after a frame in which
+/// something happened, and when something is due. `due` says when the condition may hold without any of
+/// those: by default in any frame, so that frames keep coming while it is awaited.
 class [[nodiscard]] Until {
 public:
-    explicit Until(std::function<bool()> condition) : condition_(std::move(condition)) {}
+    explicit Until(std::function<bool()> condition, Due due = Due::Now())
+        : condition_(std::move(condition)), due_(due) {}
 
     bool await_ready() const { return false; }
     template <class P>
     bool await_suspend(std::coroutine_handle<P> self) {
         detail::Fiber& fiber = *self.promise().fiber;
         if (fiber.MayRun() && condition_()) return false;
-        fiber.Park(self, std::move(condition_));
+        fiber.Park(self, std::move(condition_), due_);
         return true;
     }
     void await_resume() const {}
 
 private:
     std::function<bool()> condition_;
+    Due due_;
 };
 
 Until NextFrame();
@@ -141,7 +150,7 @@ Until Seconds(double seconds);
 Until RealSeconds(double seconds);
 
 /// Like Until, but lasts at least a frame.
-Until NextFrameWhen(std::function<bool()> condition);
+Until NextFrameWhen(std::function<bool()> condition, Due due = Due::Now());
 
 /// Even an answer that is there already comes in the next frame, so a run does not depend on how fast it was.
 template <class T>
@@ -150,7 +159,8 @@ auto operator co_await(Reply<T> reply) {
         Reply<T> reply;
         T await_resume() const { return reply.Get(); }
     };
-    return Awaiter{NextFrameWhen([reply] { return reply.IsReady(); }), reply};
+    // An answer wakes the loop, whichever thread gives it.
+    return Awaiter{NextFrameWhen([reply] { return reply.IsReady(); }, Due::Never()), reply};
 }
 
 /// A sequence that was started. Awaiting it waits until it has ended or was stopped.
@@ -163,8 +173,9 @@ public:
     void Stop() const {
         if (fiber_) fiber_->Expire();
     }
+    /// A sequence ends in a frame in which it runs or is stopped, and the next frame follows.
     Until operator co_await() const {
-        return Until([*this] { return !IsRunning(); });
+        return Until([*this] { return !IsRunning(); }, Due::Never());
     }
 
 private:
@@ -178,11 +189,17 @@ public:
     void StopAll(const Referable& owner);
     /// Resumes those whose wait is over.
     void Step();
-    /// Frees those that have ended. Not to be called from inside one.
-    void Sweep();
+    /// Frees those that have ended. Not to be called from inside one. Gives whether there were any.
+    bool Sweep();
+    /// Whether one was started or resumed since the last call.
+    bool TakeProgress() { return std::exchange(progressed_, false); }
+    bool Progressed() const { return progressed_; }
+    /// The earliest moment at which a waiting one may go on by itself.
+    Due NextDue() const;
 
 private:
     std::vector<std::unique_ptr<detail::Fiber>> fibers_;
+    bool progressed_ = false;
 };
 
 }  // namespace dizava

@@ -22,6 +22,8 @@ public:
 
     void Awake() override { node.clipsChildren = true; }
     void Update() override;
+    /// Until it comes to rest.
+    bool UpdatesByItself() const override { return !dragging_ && position_ != static_cast<float>(target_); }
     void BeginLayout() override;
     void OnDisable() override { dragging_ = false; }
     void OnPointerClick(const Pointer& pointer) override;

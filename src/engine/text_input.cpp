@@ -89,7 +89,12 @@ void TextInput::OnTextInput(const std::string& typed) {
 void TextInput::Update() {
     const Vec2 point = CaretPoint(cursor_);
     caret->anchoredPosition = point;
-    caret->SetActive(HasFocus() && std::fmod(GameTime() - lastEdit_, 1) < 0.6);
+    constexpr double shownFor = 0.6;
+    const double phase = std::fmod(GameTime() - lastEdit_, 1);
+    caret->SetActive(HasFocus() && phase < shownFor);
+    if (HasFocus())
+        Engine::Current().RequestFrame(
+            Due::AtGameTime(GameTime() + (phase < shownFor ? shownFor : 1) - phase));
     const Vec2 room = label->node.Size() - caret->Size() / 2;
     const float belowTheField = label->format.wrap ? caret->Size().y / 2 - point.y : 0;
     label->node.anchoredPosition = {std::min(room.x - point.x, 0.f), std::max(belowTheField, 0.f)};

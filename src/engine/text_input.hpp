@@ -31,6 +31,8 @@ public:
     void OnKey(Key key) override;
     void OnTextInput(const std::string& typed) override;
     void Update() override;
+    /// The caret blinks while it has the focus, and asks for the frames in which it does.
+    bool UpdatesByItself() const override { return false; }
 
 private:
     void Show();

@@ -1,5 +1,7 @@
 #include "engine/tween.hpp"
 
+#include <algorithm>
+
 #include "base/log.hpp"
 #include "engine/engine.hpp"
 #include "engine/graphic.hpp"
@@ -112,7 +114,8 @@ void Tween::Cancel() const {
 }
 
 Until Tween::operator co_await() const {
-    return Until([*this] { return !IsRunning(); });
+    // While it runs, frames come; it ends in one, and the next frame follows.
+    return Until([*this] { return !IsRunning(); }, Due::Never());
 }
 
 void CancelTweens(const Node& node) {
@@ -216,8 +219,12 @@ void Tweens::BeginNew() {
         AdvanceGuarded(*states_[stepped_]);
 }
 
-void Tweens::Sweep() {
-    std::erase_if(states_, [](const auto& state) { return !state->IsRunning(); });
+bool Tweens::Sweep() {
+    return std::erase_if(states_, [](const auto& state) { return !state->IsRunning(); }) > 0;
+}
+
+bool Tweens::AnyRunning() const {
+    return std::ranges::any_of(states_, [](const auto& state) { return state->IsRunning(); });
 }
 
 }  // namespace dizava

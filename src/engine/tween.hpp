@@ -85,7 +85,9 @@ public:
     void Step();
     /// Gives the tweens made since Step their first value.
     void BeginNew();
-    void Sweep();
+    /// Gives whether one had ended.
+    bool Sweep();
+    bool AnyRunning() const;
 
 private:
     friend class Tween;

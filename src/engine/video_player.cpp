@@ -41,7 +41,10 @@ void VideoPlayer::DecodeAhead(int frames) {
 }
 
 void VideoPlayer::Update() {
-    if (video_ && IsEnabled() && Painter::CanBeSeen(node)) TakeDueFrame();
+    if (!video_ || !IsEnabled() || !Painter::CanBeSeen(node)) return;
+    TakeDueFrame();
+    // The loop wakes for the clip's next frame, and when the decoder hands over one that was late.
+    Engine::Current().RequestFrame(Due::AtGameTime(nextDue_));
 }
 
 void VideoPlayer::TakeDueFrame() {

@@ -24,6 +24,8 @@ public:
     const PicturePtr& CurrentFrame() const { return frame_; }
 
     void Update() override;
+    /// A clip asks for the frames it needs; without one the player keeps nothing moving.
+    bool UpdatesByItself() const override { return false; }
     void Draw(const Painter& painter) const override;
 
 private:

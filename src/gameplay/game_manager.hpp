@@ -71,6 +71,8 @@ public:
     int StartOrder() const override { return 100; }
     void Start() override;
     void Update() override;
+    /// It waits for the Back key.
+    bool UpdatesByItself() const override { return false; }
     void Back();
 
     void OpenWelcomeScreen();

@@ -74,6 +74,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    /// The grid follows the layout.
+    bool UpdatesByItself() const override { return false; }
 
     // level_start.cpp
     /// Starts the saved unfinished level, or else the newest one.

@@ -28,6 +28,8 @@ public:
 
     void Start() override;
     void Update() override;
+    /// The line follows the pointer.
+    bool UpdatesByItself() const override { return false; }
 
 private:
     using Buttons = std::vector<Ref<LetterButtonController>>;

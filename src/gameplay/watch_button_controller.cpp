@@ -23,6 +23,7 @@ void WatchButtonController::Update() {
     if (showWathcButtonInGame || ScreenManager().ActiveScreen() != Screens::Gameplayscreen) return;
     if (WatchDurationToAppear > 0) {
         WatchDurationToAppear -= DeltaTime();
+        Engine::Current().RequestFrame(Due::AtGameTime(GameTime() + std::max(WatchDurationToAppear, 0.f)));
         return;
     }
     if (Progress().highestPuzzleIndex() < 4 || Progress().credit() >= ThresholdCreditOfWatchButtonToAppear ||

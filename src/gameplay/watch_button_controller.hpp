@@ -17,6 +17,7 @@ public:
 
     void Start() override;
     void Update() override;
+    bool UpdatesByItself() const override { return false; }
 
 private:
     float WatchButtonWaitingTime = 0, WatchButtonFirstWaitingTime = 0;

@@ -60,7 +60,7 @@ Sequence DailyGiftController::CheckDailyGift() {
         co_return;
     }
 
-    co_await Until([] { return IsVideoReady() && IsWelcomeScreenFree(); });
+    co_await Until([] { return IsVideoReady() && IsWelcomeScreenFree(); }, Due::Never());
     Prefs().SetInt(lastDayKey, today);
     Prefs().SetInt(streakKey, NextStreak(streak, lastDay, today));
     CollectButton->node.SetScale(0);

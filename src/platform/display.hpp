@@ -31,6 +31,8 @@ public:
     /// In pixels.
     virtual Vec2 Size() const = 0;
     virtual std::vector<InputEvent> PollInput() = 0;
+    /// Waits until input comes, WakeMainLoop is called or `seconds` have passed, whichever is first.
+    virtual void AwaitInput(double seconds) = 0;
     /// Shows a frame, unless it is already showing or nobody can see it.
     virtual void Present(const DrawList& frame) = 0;
     /// Draws a frame, with all its pictures, into a PNG file. Throws when that fails.

@@ -29,6 +29,8 @@ class ConsentFormView final : public Component {
 public:
     Ref<Node> panel;
 
+    /// The form is opened and closed by calls in frames.
+    bool UpdatesByItself() const override { return false; }
     void Update() override {
         const bool open = Service<TestConsent>().IsFormOpen();
         if (std::exchange(open_, open) != open) open ? OpenDialog(*panel) : CloseDialog(*panel);

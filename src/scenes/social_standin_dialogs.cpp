@@ -25,6 +25,8 @@ public:
     Ref<Node> panel;
     std::function<void()> onOpen;
 
+    /// Questions are asked by calls in frames.
+    bool UpdatesByItself() const override { return false; }
     void Update() override {
         const bool asked = Social().Pending() == question;
         if (asked != screen_.IsEntered()) return asked ? Open() : Close();

@@ -27,10 +27,14 @@ public:
     }
 
     void Update() override {
-        Stage().Step();
+        // What the networks do may need frames of its own.
+        if (Stage().Step()) Engine::Current().RequestFrame(Due::Now());
+        Engine::Current().RequestFrame(Due::AtRealTime(Stage().NextDue()));
         FollowBanner();
         FollowFullScreen();
     }
+    /// A rewarded video counts down the seconds to its reward.
+    bool UpdatesByItself() const override { return Stage().ShownFullScreen().has_value(); }
 
 private:
     void BuildBanner() {

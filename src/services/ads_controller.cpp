@@ -66,10 +66,10 @@ void AdsController::AdjustLayoutForBanner() {
 
 /// The inset is a share of the screen's height, so it follows a window that changes shape.
 Sequence AdsController::ShowAndAdjustBannerFirst() {
-    co_await Until([] { return Progress().highestPuzzleIndex() != 0; });
+    co_await Until([] { return Progress().highestPuzzleIndex() != 0; }, Due::Never());
     for (;;) {
         AdjustLayoutForBanner();
-        co_await Until([height = ScreenSize().y] { return ScreenSize().y != height; });
+        co_await Until([height = ScreenSize().y] { return ScreenSize().y != height; }, Due::Never());
     }
 }
 

@@ -3,6 +3,8 @@
 #include <deque>
 #include <mutex>
 
+#include "base/wake.hpp"
+
 namespace dizava {
 namespace {
 
@@ -29,12 +31,19 @@ void ThreadDispatcher::Init() {
 
 void ThreadDispatcher::AddAction(std::function<void()> action) {
     if (!action) return;
-    const std::lock_guard lock(queueMutex);
-    s_invokeQueue.push_back(std::move(action));
+    {
+        const std::lock_guard lock(queueMutex);
+        s_invokeQueue.push_back(std::move(action));
+    }
+    WakeMainLoop();
 }
 
 void ThreadDispatcher::Update() {
-    while (const auto action = TakeNext()) action();
+    while (const auto action = TakeNext()) {
+        // What the action changed may need frames of its own.
+        Engine::Current().RequestFrame(Due::Now());
+        action();
+    }
 }
 
 }  // namespace dizava

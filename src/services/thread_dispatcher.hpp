@@ -13,6 +13,8 @@ public:
 
     /// An action that throws leaves the rest for the next frame.
     void Update() override;
+    /// Whoever adds an action wakes the loop.
+    bool UpdatesByItself() const override { return false; }
 };
 
 }  // namespace dizava

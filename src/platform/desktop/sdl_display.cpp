@@ -2,6 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <atomic>
+#include <cmath>
+
+#include "base/wake.hpp"
+
 #include "platform/desktop/input_translator.hpp"
 #include "platform/desktop/renderer.hpp"
 #include "platform/resources.hpp"
@@ -73,11 +78,17 @@ public:
         SDL_SetWindowMinimumSize(window_.get(), 180, 320);
         SetIcon(*window_);
         SDL_StartTextInput();
+        SetMainLoopWaker([this] {
+            if (woken_.exchange(true)) return;  // one is on its way
+            SDL_Event wake{.type = wakeEvent_};
+            SDL_PushEvent(&wake);
+        });
     }
 
     // What the graphics driver keeps for itself is reachable only while it is loaded, so the leak check runs
     // before the window unloads it. The game is gone by then.
     ~Window() override {
+        SetMainLoopWaker({});
 #ifdef DIZAVA_LEAK_CHECK
         __lsan_do_leak_check();
 #endif
@@ -88,12 +99,21 @@ public:
     Vec2 Size() const override { return renderer_.Size(); }
 
     std::vector<InputEvent> PollInput() override {
+        // Before the queue is read, so that a wake after what it holds is not lost.
+        woken_ = false;
         std::vector<InputEvent> events;
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_WINDOWEVENT) renderer_.Invalidate();
             if (auto input = input_.Translate(event)) events.push_back(std::move(*input));
         }
         return events;
+    }
+
+    void AwaitInput(double seconds) override {
+        if (seconds <= 0) return;
+        // Late rather than early, which would cost a frame that finds nothing due.
+        const double milliseconds = std::ceil(std::min(seconds, 3600.0) * 1000);
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds));
     }
 
     void Present(const DrawList& frame) override {
@@ -109,6 +129,8 @@ private:
     sdl::Owned<SDL_Window> window_;
     sdl::Renderer renderer_{*window_};
     sdl::InputTranslator input_{*window_};
+    Uint32 wakeEvent_ = SDL_RegisterEvents(1);
+    std::atomic<bool> woken_ = false;
 };
 
 class Offscreen final : public Display {
@@ -117,6 +139,8 @@ public:
 
     Vec2 Size() const override { return size_; }
     std::vector<InputEvent> PollInput() override { return {}; }
+    /// Nothing comes, and nobody waits for it.
+    void AwaitInput(double) override {}
     void Present(const DrawList&) override {}
 
     void SaveScreenshot(const DrawList& frame, const std::string& path) override {

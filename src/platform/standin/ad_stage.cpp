@@ -1,5 +1,6 @@
 #include "platform/standin/ad_stage.hpp"
 
+#include <limits>
 #include <utility>
 
 #include "platform/clock.hpp"
@@ -36,12 +37,17 @@ void AdStage::Later(double seconds, std::function<void()> action) {
     due_.emplace(Now() + seconds, std::move(action));
 }
 
-void AdStage::Step() {
-    if (due_.empty()) return;
+bool AdStage::Step() {
+    if (due_.empty()) return false;
     std::vector<std::function<void()>> actions;
     while (!due_.empty() && due_.begin()->first <= Now())
         actions.push_back(std::move(due_.extract(due_.begin()).mapped()));
     for (const auto& action : actions) action();
+    return !actions.empty();
+}
+
+double AdStage::NextDue() const {
+    return due_.empty() ? std::numeric_limits<double>::infinity() : due_.begin()->first;
 }
 
 TestAdNetwork::TestAdNetwork(AdStage& stage, std::string name, const char* fillSetting)

@@ -48,7 +48,10 @@ public:
 
     /// Runs `action` in a Step, once `seconds` have passed on the device's clock.
     void Later(double seconds, std::function<void()> action);
-    void Step();
+    /// Gives whether it ran any.
+    bool Step();
+    /// When the next action is due on the device's clock; infinite when none waits.
+    double NextDue() const;
 
 private:
     std::optional<FullScreen> fullScreen_;
