@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/event.hpp"
+#include "gameplay/level_rules.hpp"
 #include "gameplay/records/puzzle.hpp"
 #include "progress/singletons.hpp"
 
@@ -151,6 +152,7 @@ private:
     void TakeLevelWord(int index);
     void TakeExtraWord(const std::string& word);
     bool CountWord(int index);
+    std::vector<HintedLetter> HintedLetters() const;
     void SaveLevelPoint(int pointnumber);
     void CelebratePoints(int length);
     void FlyTournamentStar(Vec2 from);
@@ -189,6 +191,7 @@ private:
     void RetireWatchButton();
 
     void GameOver();
+    LevelEnd DecideEnd() const;
     void InitFinishPanel();
     void CloseFinishLevel();
     Sequence OpenFinishLevel();
@@ -209,6 +212,8 @@ private:
     std::vector<Cells> GridCellObjects;
     int celebCount = 0;
     Phase phase_ = Phase::Away;
+    /// What the last end of a level decided; the finish panel and the way on show it.
+    LevelEnd end_;
     bool extraWordsOpen_ = false;
     Ref<Component> levelScope_;
     Ref<OwedCoins> owedCoins_;
