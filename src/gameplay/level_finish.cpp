@@ -35,10 +35,7 @@ Tween ScaleIn(Node& node, float seconds = 0.3f) {
     return ScaleTo(node, 1, seconds).With(Ease::OutBack);
 }
 
-/// How many levels of the newest section are completed, from 1.
-int SectionPosition() {
-    return (Progress().highestPuzzleIndex() - 1) % RemoteConfigController::SectionLevelCount + 1;
-}
+static_assert(RemoteConfigController::SectionLevelCount == levelsPerSection);
 
 std::string SectionShare(int position) {
     return fmt::format("{}/{}", position, RemoteConfigController::SectionLevelCount);
@@ -56,6 +53,18 @@ void AskAboutFeaturesOpenedNow() {
 
 }  // namespace
 
+LevelEnd LevelManager::DecideEnd() const {
+    const GameDataController& progress = Progress();
+    return DecideLevelEnd({.levelIndex = progress.getPuzzleIndex(level),
+                           .current = progress.currentPuzzleIndex(),
+                           .completed = progress.highestPuzzleIndex(),
+                           .recentlyStarted = progress.recentlyStartedPuzzle,
+                           .levelCount = progress.LevelCount(),
+                           .extraWords = static_cast<int>(foundExtraWords.size()),
+                           .giftMode = isgiftmodeonforthislevel});
+}
+
+// Everything that the level's end changes is stored here, in one write; the finish panel only shows it.
 void LevelManager::GameOver() {
     if (!IsPlaying()) return;
     if (extraWordsOpen_) HideExtraWordsPanel();
@@ -63,6 +72,7 @@ void LevelManager::GameOver() {
     const PreferenceBatch levelEnd;
     phase_ = Phase::Finishing;
     co.Stop();
+    end_ = DecideEnd();
     GameDataController& progress = Progress();
     Service<Analytics>().LevelComplete(progress.currentPuzzleIndex() + 1);
     SendAdjustEvent(progress.currentPuzzleIndex() + 1);
@@ -72,17 +82,17 @@ void LevelManager::GameOver() {
     LeaderboardDataController::instance->SaveMontlyScore(LevelPoint);
     progress.setScore(int64_t{progress.score()} + LevelPoint);
     LeaderboardDataController::instance->PostScores();
+    owedCoins_->Owe(end_.extraWordCoins);
+    progress.Advance(end_.advance);
+    if (end_.firstCompletion) AskAboutFeaturesOpenedNow();
     RunInLevel(OpenFinishLevel());
     OnLevelCompleted();
 }
 
 Sequence LevelManager::OpenFinishLevel() {
     GameDataController& progress = Progress();
+    const bool firstCompletion = end_.firstCompletion;
     InitFinishPanel();
-    const bool firstCompletion = progress.getPuzzleIndex(level) == progress.highestPuzzleIndex();
-    if (firstCompletion) owedCoins_->Owe(static_cast<int>(foundExtraWords.size()));
-    progress.IncreaseCurrentPuzzleIndex();
-    if (firstCompletion) AskAboutFeaturesOpenedNow();
     ScreenManager().SetBaseScreen(Screens::LevelFinishPanel);
     HideButtons();
     DictionaryController::instance->HideDictionaryButton();
@@ -157,7 +167,7 @@ Sequence LevelManager::PresentCity() {
 }
 
 Sequence LevelManager::RewardFirstCompletion() {
-    const int position = SectionPosition();
+    const int position = end_.sectionPosition;
     FinishPuzzleSliderText->text = Markup(SectionShare(position - 1));
     FinishPuzzleSlider->SetValue(position - 1.f);
     Sounds().PlaySoundFx("swap");
@@ -181,7 +191,7 @@ Sequence LevelManager::RewardFirstCompletion() {
     co_await Seconds(0.5f);
 
     if (!foundExtraWords.empty()) co_await UpdateCreditWithFoundWords();
-    ReturnWithSectionCompletionGift = position == RemoteConfigController::SectionLevelCount;
+    ReturnWithSectionCompletionGift = end_.sectionGift;
 }
 
 Sequence LevelManager::UpdateScore() {

@@ -2,6 +2,7 @@
 
 #include "base/event.hpp"
 #include "engine/markup.hpp"
+#include "gameplay/level_rules.hpp"
 #include "gameplay/records/puzzle.hpp"
 #include "progress/singletons.hpp"
 
@@ -154,6 +155,7 @@ private:
     void TakeLevelWord(int index);
     void TakeExtraWord(const std::string& word);
     bool CountWord(int index);
+    std::vector<HintedLetter> HintedLetters() const;
     void SaveLevelPoint(int pointnumber);
     void CelebratePoints(int length);
     void FlyTournamentStar(Vec2 from);
@@ -192,6 +194,7 @@ private:
     void RetireWatchButton();
 
     void GameOver();
+    LevelEnd DecideEnd() const;
     void InitFinishPanel();
     void CloseFinishLevel();
     Sequence OpenFinishLevel();
@@ -212,6 +215,8 @@ private:
     std::vector<Cells> GridCellObjects;
     int celebCount = 0;
     Phase phase_ = Phase::Away;
+    /// What the last end of a level decided; the finish panel and the way on show it.
+    LevelEnd end_;
     bool extraWordsOpen_ = false;
     Ref<Component> levelScope_;
     Ref<OwedCoins> owedCoins_;

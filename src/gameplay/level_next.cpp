@@ -28,11 +28,7 @@ Sequence LevelManager::GoOn() {
 
     GameDataController& progress = Progress();
     const int completed = progress.highestPuzzleIndex();
-    // A replay can leave the same numbers behind as a first completion, and would stamp its city again.
-    const Milestone milestone = !isgiftmodeonforthislevel
-                                    ? Milestone::None
-                                    : MilestoneReached(completed, progress.currentPuzzleIndex(),
-                                                       progress.recentlyStartedPuzzle, progress.LevelCount());
+    const Milestone milestone = end_.milestone;
     const std::string finishedCity = level.puzzleUpperLevel;
     if (milestone == Milestone::EndOfGame) {
         co_await PassportController::instance->AnimateFast(finishedCity);

@@ -73,4 +73,33 @@ Milestone MilestoneReached(int completed, int current, int recentlyStarted, int 
     return current % levelsPerSection == 0 ? Milestone::Section : Milestone::None;
 }
 
+LevelEnd DecideLevelEnd(const LevelEndFacts& facts) {
+    LevelEnd end;
+    end.firstCompletion = facts.levelIndex == facts.completed;
+    end.advance = AdvanceLevel(facts.current, facts.completed, facts.levelCount);
+    if (end.firstCompletion) {
+        end.extraWordCoins = facts.extraWords;
+        end.sectionPosition = (end.advance.completed - 1) % levelsPerSection + 1;
+        end.sectionGift = end.sectionPosition == levelsPerSection;
+    }
+    // A replay can leave the same numbers behind as a first completion, and would stamp its city again.
+    if (facts.giftMode) {
+        end.milestone = MilestoneReached(end.advance.completed, end.advance.current, facts.recentlyStarted,
+                                         facts.levelCount);
+    }
+    return end;
+}
+
+int BonusCoinsOwed(const Puzzle& level, int wordIndex, std::span<const HintedLetter> hinted, bool giftMode) {
+    const PuzzleWord& word = level.PuzzleWords.at(wordIndex);
+    if (!word.isBonusWord || !giftMode) return 0;
+    std::vector<CellPosition> opened;
+    for (const HintedLetter& letter : hinted) {
+        const std::vector<CellPosition> cells = CellsOf(level.PuzzleWords.at(letter.word));
+        opened.push_back(cells.at(letter.position));
+    }
+    return static_cast<int>(std::ranges::count_if(
+        CellsOf(word), [&](CellPosition cell) { return std::ranges::count(opened, cell) == 0; }));
+}
+
 }  // namespace dizava

@@ -5,6 +5,7 @@
 #include "base/color.hpp"
 #include "base/geometry.hpp"
 #include "gameplay/records/puzzle.hpp"
+#include "progress/level_advance.hpp"
 
 namespace dizava {
 
@@ -41,5 +42,40 @@ SwipeDirection JudgeSwipe(Vec2 movement, float threshold);
 enum class Milestone { None, Section, City, EndOfGame };
 /// What is celebrated between a finished level and the next; the counters have already advanced.
 Milestone MilestoneReached(int completed, int current, int recentlyStarted, int levelCount);
+
+/// The counters as they stand when a level's last word is found.
+struct LevelEndFacts {
+    /// The level's position in the level list, and the level being played.
+    int levelIndex = 0, current = 0;
+    int completed = 0, recentlyStarted = 0, levelCount = 0;
+    int extraWords = 0;
+    /// The level was the newest one when it started.
+    bool giftMode = false;
+};
+
+/// What a level's end changes, decided before its finish panel shows any of it.
+struct LevelEnd {
+    /// The newest level, completed for the first time: it advances the section and pays for extra words.
+    bool firstCompletion = false;
+    LevelAdvance advance;
+    int extraWordCoins = 0;
+    /// How many levels of the newest section are completed, from 1; 0 on a replay.
+    int sectionPosition = 0;
+    /// The section is full, and its gift comes in place of the next button.
+    bool sectionGift = false;
+    /// What the way on to the next level celebrates.
+    Milestone milestone = Milestone::None;
+
+    bool operator==(const LevelEnd&) const = default;
+};
+LevelEnd DecideLevelEnd(const LevelEndFacts& facts);
+
+/// A hint's cell: its word and its position in that word.
+struct HintedLetter {
+    int word = 0, position = 0;
+};
+/// The coins a word pays as it becomes found: one for each cell of a bonus word that no hint has opened, and
+/// only on the first play of the newest level.
+int BonusCoinsOwed(const Puzzle& level, int wordIndex, std::span<const HintedLetter> hinted, bool giftMode);
 
 }  // namespace dizava

@@ -38,13 +38,19 @@ void LevelManager::TakeLevelWord(int index) {
     if (CheckGameOver()) GameOver();
 }
 
+std::vector<HintedLetter> LevelManager::HintedLetters() const {
+    const GameDataController& progress = Progress();
+    std::vector<HintedLetter> hinted;
+    for (size_t i = 0; i < progress.HintWordIndexes.size(); ++i)
+        hinted.push_back({progress.HintWordIndexes[i], progress.HintWordCharcterIndexes.at(i)});
+    return hinted;
+}
+
 /// The one place where a level word becomes found. Gives false for a word that already is.
 bool LevelManager::CountWord(int index) {
     PuzzleWord& word = level.PuzzleWords[index];
     if (!IsPlaying() || std::exchange(word.isFound, true)) return false;
-    for (const Ref<GridCellController>& cell : CellsOfWord(index)) {
-        if (word.isBonusWord && cell->node.Find("coin")) owedCoins_->Owe(1);
-    }
+    owedCoins_->Owe(BonusCoinsOwed(level, index, HintedLetters(), isgiftmodeonforthislevel));
     SaveLevelPoint(Length(word.word));
     return true;
 }

@@ -122,11 +122,13 @@ int GameDataController::getPuzzleIndex(const Puzzle& p) const {
 }
 
 void GameDataController::IncreaseCurrentPuzzleIndex() {
-    const int next = _currentPuzzleIndex + 1;
-    const bool wraps = next == LevelCount();
+    Advance(AdvanceLevel(_currentPuzzleIndex, highestPuzzleIndex(), LevelCount()));
+}
+
+void GameDataController::Advance(LevelAdvance to) {
     // The count goes first: it is the one that must not be lost if the game ends between the two writes.
-    if (wraps || next > highestPuzzleIndex()) setHighestPuzzleIndex(next);
-    setCurrentPuzzleIndex(wraps ? 0 : next);
+    if (to.completed != highestPuzzleIndex()) setHighestPuzzleIndex(to.completed);
+    setCurrentPuzzleIndex(to.current);
     ReportMilestones(highestPuzzleIndex());
 }
 

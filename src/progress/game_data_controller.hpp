@@ -10,6 +10,7 @@
 #include "engine/component.hpp"
 #include "gameplay/records/puzzle.hpp"
 #include "progress/counters.hpp"
+#include "progress/level_advance.hpp"
 
 namespace dizava {
 
@@ -73,6 +74,8 @@ public:
     /// By name and letters; -1 when there is none.
     int getPuzzleIndex(const Puzzle& p) const;
     void IncreaseCurrentPuzzleIndex();
+    /// Stores an advance that has been decided already.
+    void Advance(LevelAdvance to);
 
     /// Saves the current level as unfinished, together with the hint lists.
     void SetPuzzleState(const LevelState& state);

@@ -6,6 +6,7 @@
 #include "platform/settings.hpp"
 #include "scenes/frames.hpp"
 #include "scenes/scenes.hpp"
+#include "scenes/wiring.hpp"
 #include "services/cross_promo.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
@@ -62,6 +63,7 @@ void BuildLoaderScene(Node& root) {
         root, "slider", At(anchor::bottom, {0, 190}, {640, 44}), theme::gold, colors::white.WithAlpha(0.2f));
     AddText(root, "Loading", At(anchor::bottom, {0, 120}, {640, 60}), "Yükleniyor...",
             LightText(theme::smallSize));
+    RequireWired(root);
 }
 
 }  // namespace dizava

@@ -4,6 +4,7 @@
 #include "progress/game_data_controller.hpp"
 #include "scenes/scenes.hpp"
 #include "scenes/widgets.hpp"
+#include "scenes/wiring.hpp"
 
 namespace dizava {
 
@@ -52,6 +53,7 @@ void BuildMainScene(Node& root) {
     BuildTournamentPopUps(scene);
 
     BuildTeams(scene);
+    RequireWired(root);
 }
 
 }  // namespace dizava
