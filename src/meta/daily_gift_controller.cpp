@@ -1,7 +1,5 @@
 #include "meta/daily_gift_controller.hpp"
 
-#include <algorithm>
-
 #include "engine/button.hpp"
 #include "engine/particles.hpp"
 #include "engine/text.hpp"
@@ -9,6 +7,7 @@
 #include "gameplay/shortcuts.hpp"
 #include "meta/dialog_motion.hpp"
 #include "meta/gift_motion.hpp"
+#include "meta/gift_rules.hpp"
 #include "meta/shop_controller.hpp"
 #include "online/timer_controller.hpp"
 #include "platform/preferences.hpp"
@@ -37,32 +36,29 @@ bool IsWelcomeScreenFree() {
            !NewTutorialController::instance->TutorialPanel->IsActive();
 }
 
-}  // namespace
-
-int NextStreak(int streak, int lastDay, int today) {
-    const bool dayAfter = today - lastDay == 1 || (today == 1 && lastDay >= 365);
-    return dayAfter ? streak + 1 : 1;
+void StoreDailyGiftDay(const DailyGiftDay& day) {
+    const PreferenceBatch record;
+    Prefs().SetInt(lastDayKey, day.lastDay);
+    if (day.giftDue) Prefs().SetInt(streakKey, day.streak);
 }
+
+}  // namespace
 
 Sequence DailyGiftController::CheckDailyGift() {
     co_await NextFrame();
     co_await Until([] { return Clocks().NTPDate.IsKnown(); });
-    const int today = Clocks().NTPDate.DayOfYear();
-    // A damaged record reads as none: a day of the year lies in 1..366, and a streak is never negative.
-    const int storedDay = Prefs().GetInt(lastDayKey), storedStreak = Prefs().GetInt(streakKey);
-    const int lastDay = storedDay >= 1 && storedDay <= 366 ? storedDay : 0;
-    const int streak = std::clamp(storedStreak, 0, 1'000'000);
-    if (const int day = std::abs(streak - today); streak != 0 && day >= 7) {
-        LogEvent("ce_returned_within_7_days", {{"day", day}});
-    }
-    if (lastDay == 0 || lastDay == today) {
-        Prefs().SetInt(lastDayKey, today);
+    const DailyGiftDay day = DecideDailyGiftDay({.storedDay = Prefs().GetInt(lastDayKey),
+                                                 .storedStreak = Prefs().GetInt(streakKey),
+                                                 .today = Clocks().NTPDate.DayOfYear()});
+    if (day.returnedAfter != 0) LogEvent("ce_returned_within_7_days", {{"day", day.returnedAfter}});
+    if (!day.giftDue) {
+        StoreDailyGiftDay(day);
         co_return;
     }
 
+    // The day is used up only by a gift that shows.
     co_await Until([] { return IsVideoReady() && IsWelcomeScreenFree(); }, Due::Never());
-    Prefs().SetInt(lastDayKey, today);
-    Prefs().SetInt(streakKey, NextStreak(streak, lastDay, today));
+    StoreDailyGiftDay(day);
     CollectButton->node.SetScale(0);
     DoubleCollectButton->node.SetScale(0);
     CongText->color.a = 0;
@@ -118,7 +114,7 @@ Sequence DailyGiftController::OpenBox(int index) {
     co_await MoveYTo(*CoinImagBig, startY + 100, 0.5f).With(Ease::OutQuart);
 
     FadeTo(*selectedButton, 0, 0.7f);
-    credittoadd = 5 * Rng().Range(4, 11);
+    credittoadd = DailyGiftCoins(Rng().Range(4, 11));
     FadeTo(*CongText, 1, 1.7f);
     Sounds().PlaySoundFx("dailygiftcoinoutbox", 0.25f);
     co_await SettleBigCoin(*CoinImagBig, startY + 100 - 140, 3);
@@ -126,8 +122,8 @@ Sequence DailyGiftController::OpenBox(int index) {
 }
 
 void DailyGiftController::OfferCollecting() {
-    coincountText->text = Markup(CollectLabel(credittoadd));
-    DoublecoincountText->text = Markup(CollectLabel(2 * credittoadd));
+    coincountText->text = Markup(CollectLabel(GiftPaid(credittoadd, false)));
+    DoublecoincountText->text = Markup(CollectLabel(GiftPaid(credittoadd, true)));
     const bool doubled = IsVideoReady();
     Service<Analytics>().LogEngineEvent("DailyGift",
                                         {{doubled ? "DoubleOfferLoaded" : "DoubleOfferNotLoaded", 1}});
@@ -139,7 +135,7 @@ void DailyGiftController::Collect() {
     CollectButton->SetEnabled(false);
     Sounds().PlayButtonClick();
     CloseDailyGiftPanel();
-    ShopController::instance->AnimateCoin(credittoadd);
+    ShopController::instance->AnimateCoin(GiftPaid(credittoadd, false));
 }
 
 void DailyGiftController::OnDailyGiftWatch2XButtonClicked() {

@@ -2,15 +2,13 @@
 
 #include <array>
 
+#include "meta/gift_rules.hpp"
 #include "progress/singletons.hpp"
 
 namespace dizava {
 
 class Button;
 class Text;
-
-/// The streak of gift days after a gift on day `today` of the year.
-int NextStreak(int streak, int lastDay, int today);
 
 /// One gift for each day of the network's calendar: three boxes to pick from.
 class DailyGiftController final : public SingletonBehaviour<DailyGiftController> {

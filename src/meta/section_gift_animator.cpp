@@ -8,16 +8,13 @@
 #include "gameplay/shortcuts.hpp"
 #include "meta/coin_flight.hpp"
 #include "meta/gift_motion.hpp"
+#include "meta/gift_rules.hpp"
 #include "meta/shop_controller.hpp"
 #include "services/ads_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
 namespace dizava {
 namespace {
-
-int GiftCoins() {
-    return std::max(RemoteConfigController::level_finish_gift_coin, 0);
-}
 
 void ShowCollectButton(Button& button, int coins, float seconds) {
     button.node.GetInChildren<Text>()->text = Markup(CollectLabel(coins));
@@ -30,6 +27,7 @@ void ShowCollectButton(Button& button, int coins, float seconds) {
 
 void SectionGiftAnimator::AnimateBox() {
     PutGiftAway();
+    giftCoins_ = SectionGiftCoins(RemoteConfigController::level_finish_gift_coin);
     giftPending_ = true;
     presenting_ = Run(PresentBox());
 }
@@ -54,7 +52,7 @@ void SectionGiftAnimator::CopyBox() {
     box = SectionGiftBox->Copy(*SectionGiftBox->Parent());
     box->SetActive(true);
     CoinImagBig = box->Require("Coin");
-    CoinImagBig->GetInChildren<Text>()->text = Markup(fmt::format("x{}", GiftCoins()));
+    CoinImagBig->GetInChildren<Text>()->text = Markup(fmt::format("x{}", giftCoins_));
     CoinImagBig->SetScale(0.2f);
     CollectButton = CoinImagBig->Require("Collect").Get<Button>();
     CollectDouble = CoinImagBig->Require("DoubleCollect").Get<Button>();
@@ -82,10 +80,11 @@ Sequence SectionGiftAnimator::OpenBox() {
 }
 
 void SectionGiftAnimator::ShowCollectButtons() {
-    if (!AdsController::AvailableRewardedAd()) return ShowCollectButton(*CollectButton, GiftCoins(), 0.35f);
+    const int plain = GiftPaid(giftCoins_, false);
+    if (!AdsController::AvailableRewardedAd()) return ShowCollectButton(*CollectButton, plain, 0.35f);
     Service<Analytics>().LogEngineEvent("SectionComplete", {{"DoubleOfferLoaded", 1}});
-    ShowCollectButton(*CollectDouble, 2 * GiftCoins(), 0.35f);
-    ShowCollectButton(*CollectPlain, GiftCoins(), 0.035f);
+    ShowCollectButton(*CollectDouble, GiftPaid(giftCoins_, true), 0.35f);
+    ShowCollectButton(*CollectPlain, plain, 0.035f);
     CollectPlain->node.alpha = 0;
     FadeTo(CollectPlain->node, 1, 1).Delay(1);
 }
@@ -97,12 +96,13 @@ void SectionGiftAnimator::EnableButtons(bool enabled) {
 }
 
 void SectionGiftAnimator::OnClickCollectButton() {
-    AnimateCollectedCoins(GiftCoins());
+    CollectGift(false);
 }
 
-void SectionGiftAnimator::AnimateCollectedCoins(int coinCount) {
+void SectionGiftAnimator::CollectGift(bool doubled) {
     if (!std::exchange(giftPending_, false)) return;
     EnableButtons(false);
+    const int coinCount = GiftPaid(giftCoins_, doubled);
     if (coinCount <= 0) return LevelManager::instance->Next();
     if (box) DestroyAfter(*box, 2);
     const double before = Progress().credit();
@@ -140,7 +140,7 @@ void SectionGiftAnimator::PutGiftAway() {
     if (collecting_.IsRunning()) Sounds().StopIncreaseCoin();
     collecting_.Stop();
     if (box) box->Destroy();
-    if (std::exchange(giftPending_, false)) ShopController::instance->SaveCredit(GiftCoins());
+    if (std::exchange(giftPending_, false)) ShopController::instance->SaveCredit(GiftPaid(giftCoins_, false));
 }
 
 }  // namespace dizava

@@ -15,8 +15,9 @@ public:
     void AnimateBox();
     void EnableButtons(bool enabled);
     void OnClickCollectButton();
-    /// Pays the gift and leads on to the next level. Each box pays once; later calls do nothing.
-    void AnimateCollectedCoins(int coinCount);
+    /// Pays the gift, twice over after a video, and leads on to the next level. Each box pays once; later
+    /// calls do nothing.
+    void CollectGift(bool doubled);
     /// For when the finish panel goes: removes the box, paying the plain gift if it was not collected.
     void PutGiftAway();
 
@@ -39,6 +40,8 @@ private:
 
     Ref<Node> box, CoinImagBig;
     Ref<Button> CollectButton, CollectDouble, CollectPlain;
+    /// The box's gift, decided as it is presented; every label and payment of the box is made from it.
+    int giftCoins_ = 0;
     bool giftPending_ = false;
     SequenceHandle presenting_, collecting_;
 

@@ -3,6 +3,7 @@
 #include "gameplay/level_manager.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "meta/daily_gift_controller.hpp"
+#include "meta/gift_rules.hpp"
 #include "meta/section_gift_animator.hpp"
 #include "meta/shop_controller.hpp"
 #include "services/my_ad_manager.hpp"
@@ -41,10 +42,8 @@ void AdsController::RewardUser() {
     ShopController& shop = *ShopController::instance;
     switch (shop.rewardedVideoSource) {
         case RewardedVideoSource::DailyGift2X:
-            return shop.AnimateCoin(2 * DailyGiftController::instance->credittoadd);
-        case RewardedVideoSource::FinishPuzzle2X:
-            return SectionGiftAnimator::instance->AnimateCollectedCoins(
-                2 * RemoteConfigController::level_finish_gift_coin);
+            return shop.AnimateCoin(GiftPaid(DailyGiftController::instance->credittoadd, true));
+        case RewardedVideoSource::FinishPuzzle2X: return SectionGiftAnimator::instance->CollectGift(true);
         case RewardedVideoSource::AfterShopPanelClosed:
             shop.AnimateCoin(RemoteConfigController::rewarded_video_cost);
             return shop.EnableWatchButton(false);
