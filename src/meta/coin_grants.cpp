@@ -56,9 +56,17 @@ void SectionGiftAnimator::AnimateCoinsGeneral(int coinCount, bool CollectedCoinS
 }
 
 Sequence SectionGiftAnimator::AnimateCoinsGeneral_CR(int coinCount, bool /*CollectedCoinSavedFirst*/) {
-    constexpr int coins = 10;
-    const double before = Progress().credit();
+    const int before = Progress().credit();
     ShopController::instance->SaveCredit(coinCount);
+    return CoinsArriving(coinCount, before);
+}
+
+void SectionGiftAnimator::ShowCoinsArriving(int coinCount, int before) {
+    Run(CoinsArriving(coinCount, before));
+}
+
+Sequence SectionGiftAnimator::CoinsArriving(int coinCount, double before) {
+    constexpr int coins = 10;
     co_await NextFrame();
     LiftCoinButton(2, false);
     Sounds().PlaySoundFx("coinfirst");
