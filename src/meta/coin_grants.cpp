@@ -83,8 +83,12 @@ Sequence SectionGiftAnimator::CoinsArriving(int coinCount, double before) {
 }
 
 Sequence SectionGiftAnimator::AnimateCoinsAfterHelp_CR(Ref<Node> button, bool hideShopbutton) {
-    const Vec2 start = button->WorldPosition();
     ShopController::instance->SaveCredit(1);
+    return ShowCoinAfterHelp_CR(button, hideShopbutton);
+}
+
+Sequence SectionGiftAnimator::ShowCoinAfterHelp_CR(Ref<Node> button, bool hideShopbutton) {
+    const Vec2 start = button->WorldPosition();
     co_await NextFrame();
     LiftCoinButton(0.7f + 1.5f, hideShopbutton);
     Node& coin = Spawn(*CoinImageWidthPS, start);
@@ -100,8 +104,12 @@ Sequence SectionGiftAnimator::AnimateCoinsAfterHelp_CR(Ref<Node> button, bool hi
 }
 
 Sequence SectionGiftAnimator::AnimateGainedRandomBooster_CR(Ref<Node> button) {
-    const Vec2 start = button->WorldPosition();
     RandomHintController::instance->AddFreeUses(1);
+    return ShowGainedRandomBooster_CR(button);
+}
+
+Sequence SectionGiftAnimator::ShowGainedRandomBooster_CR(Ref<Node> button) {
+    const Vec2 start = button->WorldPosition();
     co_await NextFrame();
     Node& icon = Spawn(*RandomHintTemplate, start);
     const float y = icon.anchoredPosition.y;
