@@ -87,4 +87,12 @@ std::optional<TournamentReward> RewardOf(const TournamentRewards& rewards, int p
     return entry == rewards.end() ? std::nullopt : std::optional(entry->second);
 }
 
+TournamentPayout DecideTournamentPayout(TournamentReward reward, int seasonPoints) {
+    const bool atCap = seasonPoints >= maxCrownPoints;
+    return {.coins = reward.coin,
+            .crownPoints = reward.crown,
+            .atCap = atCap,
+            .convertedCoins = atCap ? reward.crown * coinsForACrownPointAtTheCap : 0};
+}
+
 }  // namespace dizava

@@ -55,4 +55,21 @@ using TournamentRewards = std::map<std::string, TournamentReward>;
 TournamentRewards ParseTournamentRewards(std::string_view reply);
 std::optional<TournamentReward> RewardOf(const TournamentRewards& rewards, int place);
 
+/// A season at its cap takes no more points: each one comes as this many coins instead.
+inline constexpr int coinsForACrownPointAtTheCap = 10;
+
+/// What collecting a reward pays, decided before any of it is shown.
+struct TournamentPayout {
+    int coins = 0;
+    /// Added to the season's points, which stop at the cap.
+    int crownPoints = 0;
+    /// The season was at its cap already, and its points become `convertedCoins`.
+    bool atCap = false;
+    int convertedCoins = 0;
+
+    bool operator==(const TournamentPayout&) const = default;
+};
+/// `seasonPoints` are the season's crown points before the reward.
+TournamentPayout DecideTournamentPayout(TournamentReward reward, int seasonPoints);
+
 }  // namespace dizava

@@ -17,8 +17,9 @@
 namespace dizava {
 namespace {
 
-/// At the cap each token becomes as many coins as there are points, so this is also a point's price.
-constexpr int tokenCount = 10;
+/// At the cap each token becomes as many coins as there are points, so there are as many tokens as a point's
+/// price.
+constexpr int tokenCount = coinsForACrownPointAtTheCap;
 constexpr double metadataPatience = 5;
 
 /// Tokens set off one after the other, and take their target's size on the way.
@@ -66,17 +67,21 @@ Sequence TournamentRewardAnimationController::OnClickRewardButton() {
 Sequence TournamentRewardAnimationController::Pay(TournamentReward reward) {
     CrownScroller& track = *TournamentUIController::instance->crownScroller;
     track.Init();  // the record may have come after the list opened
-    const bool atCap = Seasons().crownPoint >= maxCrownPoints;
+    const TournamentPayout payout = DecideTournamentPayout(reward, Seasons().crownPoint);
+    const int creditBefore = Progress().credit();
     {
         const PreferenceBatch together;  // a round that is marked as paid must have been paid in full
         TournamentController::instance->MarkRewardPaid();
-        Seasons().SetCrownPoint(reward.crown);
-        if (atCap) convertedCoins_->Owe(reward.crown * tokenCount);
-        SectionGiftAnimator::instance->AnimateCoinsGeneral(reward.coin);
+        Seasons().SetCrownPoint(payout.crownPoints);
+        convertedCoins_->Owe(payout.convertedCoins);
+        ShopController::instance->SaveCredit(payout.coins);
     }
+    // From here on the reward is only shown.
+    SectionGiftAnimator::instance->ShowCoinsArriving(payout.coins, creditBefore);
     TournamentController::instance->RewardTournamentPlayer();
-    co_await Seconds(atCap ? 3 : 2);
-    co_await (atCap ? AnimateSpawnedCrownPoints2(reward.crown) : track.AnimateRewardPoints(reward.crown));
+    co_await Seconds(payout.atCap ? 3 : 2);
+    co_await (payout.atCap ? AnimateSpawnedCrownPoints2(payout.crownPoints)
+                           : track.AnimateRewardPoints(payout.crownPoints));
 }
 
 Node& TournamentRewardAnimationController::SpawnToken() {

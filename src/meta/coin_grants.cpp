@@ -56,9 +56,17 @@ void SectionGiftAnimator::AnimateCoinsGeneral(int coinCount, bool CollectedCoinS
 }
 
 Sequence SectionGiftAnimator::AnimateCoinsGeneral_CR(int coinCount, bool /*CollectedCoinSavedFirst*/) {
-    constexpr int coins = 10;
-    const double before = Progress().credit();
+    const int before = Progress().credit();
     ShopController::instance->SaveCredit(coinCount);
+    return CoinsArriving(coinCount, before);
+}
+
+void SectionGiftAnimator::ShowCoinsArriving(int coinCount, int before) {
+    Run(CoinsArriving(coinCount, before));
+}
+
+Sequence SectionGiftAnimator::CoinsArriving(int coinCount, double before) {
+    constexpr int coins = 10;
     co_await NextFrame();
     LiftCoinButton(2, false);
     Sounds().PlaySoundFx("coinfirst");
@@ -75,8 +83,12 @@ Sequence SectionGiftAnimator::AnimateCoinsGeneral_CR(int coinCount, bool /*Colle
 }
 
 Sequence SectionGiftAnimator::AnimateCoinsAfterHelp_CR(Ref<Node> button, bool hideShopbutton) {
-    const Vec2 start = button->WorldPosition();
     ShopController::instance->SaveCredit(1);
+    return ShowCoinAfterHelp_CR(button, hideShopbutton);
+}
+
+Sequence SectionGiftAnimator::ShowCoinAfterHelp_CR(Ref<Node> button, bool hideShopbutton) {
+    const Vec2 start = button->WorldPosition();
     co_await NextFrame();
     LiftCoinButton(0.7f + 1.5f, hideShopbutton);
     Node& coin = Spawn(*CoinImageWidthPS, start);
@@ -92,8 +104,12 @@ Sequence SectionGiftAnimator::AnimateCoinsAfterHelp_CR(Ref<Node> button, bool hi
 }
 
 Sequence SectionGiftAnimator::AnimateGainedRandomBooster_CR(Ref<Node> button) {
-    const Vec2 start = button->WorldPosition();
     RandomHintController::instance->AddFreeUses(1);
+    return ShowGainedRandomBooster_CR(button);
+}
+
+Sequence SectionGiftAnimator::ShowGainedRandomBooster_CR(Ref<Node> button) {
+    const Vec2 start = button->WorldPosition();
     co_await NextFrame();
     Node& icon = Spawn(*RandomHintTemplate, start);
     const float y = icon.anchoredPosition.y;

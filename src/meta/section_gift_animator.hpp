@@ -24,8 +24,13 @@ public:
     // coin_grants.cpp. Each stores what it grants in its first step. `button` is where the icon starts.
     void AnimateCoinsGeneral(int coinCount, bool CollectedCoinSavedFirst = true);
     Sequence AnimateCoinsGeneral_CR(int coinCount, bool CollectedCoinSavedFirst = true);
+    /// Only shows coins that are stored already: they fly into the counter, which stood at `before`.
+    void ShowCoinsArriving(int coinCount, int before);
     Sequence AnimateCoinsAfterHelp_CR(Ref<Node> button, bool hideShopbutton);
     Sequence AnimateGainedRandomBooster_CR(Ref<Node> button);
+    /// The same two, only showing a coin or a hint that is stored already.
+    Sequence ShowCoinAfterHelp_CR(Ref<Node> button, bool hideShopbutton);
+    Sequence ShowGainedRandomBooster_CR(Ref<Node> button);
     /// Draws the coin button above every panel for `seconds`; lifts may overlap.
     void LiftCoinButton(float seconds, bool hideAfterwards);
 
@@ -35,6 +40,7 @@ private:
     Sequence OpenBox();
     void ShowCollectButtons();
     Sequence FlyCollectedCoins(int coinCount, double before);
+    Sequence CoinsArriving(int coinCount, double before);
 
     void LowerCoinButton();
 

@@ -77,4 +77,9 @@ std::string HelpWaitText(double seconds) {
            (whole % 60 > 0 ? fmt::format("{} sn.", whole % 60) : "");
 }
 
+HelpGrant DecideHelpGrant(HelpClaim claim, bool taken) {
+    if (!taken) return {};
+    return claim == HelpClaim::Help ? HelpGrant{.coins = 1} : HelpGrant{.freeRandomHints = 1};
+}
+
 }  // namespace dizava

@@ -38,4 +38,16 @@ int64_t TotalHelps(const HelpRecords& records);
 /// "1 dk. 5 sn."; a part that is zero is left out.
 std::string HelpWaitText(double seconds);
 
+/// A tap on a help card: another member's, to help, or the own one, to collect what five helps earned.
+enum class HelpClaim { Help, Collect };
+/// What a claim gives the player, decided before any of it is shown.
+struct HelpGrant {
+    int coins = 0, freeRandomHints = 0;
+
+    bool operator==(const HelpGrant&) const = default;
+};
+/// `taken`: the server has answered the claim with the changed record. A server that answers a repeat as it
+/// did the first call makes a claim whose answer was lost pay once.
+HelpGrant DecideHelpGrant(HelpClaim claim, bool taken);
+
 }  // namespace dizava

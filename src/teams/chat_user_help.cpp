@@ -2,7 +2,10 @@
 
 #include "engine/button.hpp"
 #include "engine/text.hpp"
+#include "gameplay/hint_controllers.hpp"
 #include "meta/section_gift_animator.hpp"
+#include "meta/shop_controller.hpp"
+#include "platform/preferences.hpp"
 #include "teams/chat_help_controller.hpp"
 #include "teams/team_calls.hpp"
 #include "teams/team_chat_tab.hpp"
@@ -20,6 +23,12 @@ void Flicker(Image& light) {
     Tween(light.node, 0.7f, [&light](float t) {
         light.node.SetScale(Lerp(1.f, 1.05f, BounceInOut(t)));
     }).PingPong();
+}
+
+void Store(const HelpGrant& grant) {
+    const PreferenceBatch together;
+    if (grant.coins > 0) ShopController::instance->SaveCredit(grant.coins);
+    if (grant.freeRandomHints > 0) RandomHintController::instance->AddFreeUses(grant.freeRandomHints);
 }
 
 }  // namespace
@@ -86,16 +95,20 @@ Sequence ChatUserHelp::Claim(Ref<ChatUserHelp> card, bool collecting) {
     card->claimed_ = true;
     card->ShowAppearance();
     Task<bool> call = collecting ? card->RunHelpCollectRPC() : card->RunHelpOtherUserRPC();
-    if (!co_await call) {
+    const HelpGrant granted =
+        DecideHelpGrant(collecting ? HelpClaim::Collect : HelpClaim::Help, co_await call);
+    if (granted == HelpGrant{}) {  // not taken: the card may be tapped again
         if (!card) co_return;
         card->claimed_ = false;
         co_return card->ShowAppearance();
     }
+    Store(granted);
+    // From here on the grant is only shown.
     SectionGiftAnimator& grants = *SectionGiftAnimator::instance;
     Node& from = card ? card->HelpButton->node : *Teams().Panel;
     // The coin counter needs no hiding afterwards: its place is behind the menu.
-    const SequenceHandle grant = grants.Run(collecting ? grants.AnimateGainedRandomBooster_CR(from)
-                                                       : grants.AnimateCoinsAfterHelp_CR(from, false));
+    const SequenceHandle grant = grants.Run(collecting ? grants.ShowGainedRandomBooster_CR(from)
+                                                       : grants.ShowCoinAfterHelp_CR(from, false));
     if (card) card->Run(collecting ? card->CollectButtonClicked() : card->HelpButtonClicked(grant));
 }
 

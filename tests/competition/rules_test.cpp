@@ -96,5 +96,26 @@ TEST(TournamentReplies, StartANewRoundWithoutTheOldTotal) {
     EXPECT_EQ(tournament.Score, 0);
 }
 
+TEST(TournamentRewards, PayCoinsAndPointsOrTurnThePointsIntoCoinsAtTheCap) {
+    const struct {
+        const char* what;
+        TournamentReward reward;
+        int seasonPoints;
+        TournamentPayout expected;
+    } cases[] = {
+        {"below the cap", {500, 20}, 100, {.coins = 500, .crownPoints = 20}},
+        {"the track stops at the cap", {500, 20}, 690, {.coins = 500, .crownPoints = 20}},
+        {"at the cap", {500, 20}, 700, {500, 20, true, 200}},
+        {"beyond the cap", {0, 5}, 900, {0, 5, true, 50}},
+        {"nothing", {0, 0}, 700, {.atCap = true}},
+        {"the largest reward the table lets through",
+         {largestTournamentCoins, maxCrownPoints},
+         maxCrownPoints,
+         {largestTournamentCoins, maxCrownPoints, true, maxCrownPoints * 10}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecideTournamentPayout(c.reward, c.seasonPoints), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace dizava

@@ -77,6 +77,19 @@ TEST(TeamRules, TimesAreToldInWords) {
     EXPECT_EQ(HelpWaitText(hour + 3), "1 s. 3 sn.");
 }
 
+TEST(TeamRules, AHelpEarnsACoinAndACollectAHintOnlyOnceTheServerTakesIt) {
+    const struct {
+        HelpClaim claim;
+        bool taken;
+        HelpGrant expected;
+    } cases[] = {{HelpClaim::Help, true, {.coins = 1}},
+                 {HelpClaim::Collect, true, {.freeRandomHints = 1}},
+                 {HelpClaim::Help, false, {}},
+                 {HelpClaim::Collect, false, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DecideHelpGrant(c.claim, c.taken), c.expected) << static_cast<int>(c.claim) << c.taken;
+}
+
 TEST(TeamRules, PromotionsAMomentApartMakeOneNotice) {
     const auto promotion = [](std::string sender, int second) {
         return nakama::ChannelMessage{.Code = 7,
