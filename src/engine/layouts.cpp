@@ -6,7 +6,7 @@ namespace {
 template <class Visit>
 void ForActiveChildren(const Node& node, Visit visit) {
     for (int i = 0; i < node.ChildCount(); ++i) {
-        if (node.Child(i).IsActive()) visit(node.Child(i));
+        if (node.Child(i).IsActive() && !node.Child(i).ignoresLayout) visit(node.Child(i));
     }
 }
 

@@ -43,6 +43,7 @@ Node& Node::Copy(Node& parent) const {
     copy.receivesInput = receivesInput;
     copy.blocksInput = blocksInput;
     copy.clipsChildren = clipsChildren;
+    copy.ignoresLayout = ignoresLayout;
     copy.SetActive(active_);
     for (const Node* child : originals) child->Copy(copy);
     for (const auto& component : components_) component->CopyTo(copy);

@@ -43,6 +43,9 @@ public:
     bool clipsChildren = false;
     /// Children that lie well outside the visible area are skipped, as for the rows of a list.
     bool cullsChildren = false;
+    /// The parent's layout leaves this child where it is and stacks the others as if it were not there, as
+    /// for a frame drawn over the whole parent.
+    bool ignoresLayout = false;
 
     Node& AddChild(std::string childName, const Placement& placement = {});
     /// A copy of this node, its widgets and its children, as the last child of `parent`. Listeners are not

@@ -74,7 +74,7 @@ void PickUpHintController::OpenPickUpBooster() {
         ScaleTo(cell->node, 1, 0.25f).With(Ease::InBack);
     }
     // The tutorial's use cannot be declined.
-    ClosePickUpHintButton->SetScale(isTutorialOpen ? 0 : 1);
+    ClosePickUpHintButton->SetActive(!isTutorialOpen);
     if (isTutorialOpen) PointAt(Rng().Pick(availableCells)->node.WorldPosition());
 }
 

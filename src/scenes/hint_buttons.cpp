@@ -1,3 +1,4 @@
+#include "engine/layouts.hpp"
 #include "gameplay/hint_controllers.hpp"
 #include "scenes/gameplay_layout.hpp"
 #include "scenes/play_widgets.hpp"
@@ -33,15 +34,19 @@ void BuildNotice(HintController& hint, Node& screen, int row) {
 }
 
 void BuildCellChoice(PickUpHintController& hint, Node& screen) {
+    // The card fits what it shows: without the way out, which a tutorial's use has not, it is shorter.
     Box& card = FloatingCard(screen, "PickUpBoosterpanel", At(anchor::bottom, {0, wheelY}, {660, 440}),
                              theme::cardRadius);
+    VerticalLayout& column = card.node.Add<VerticalLayout>();
+    column.stretchChildren = false;
+    column.padding = {.top = 25, .bottom = 34};
+    column.spacing = 12;
     card.node.SetActive(false);
     hint.PickUpBoosterpanel = card.node;
-    AddImage(card.node, "Icon", At(anchor::top, {0, -90}, {130, 130}), "Sprites/hint_pickup");
-    AddText(card.node, "Text", FromTop(160, 120, 40), "Harfini görmek istediğin kutuya dokun!",
-            {.wrap = true});
-    Button& close = TextButton(card.node, "ClosePickUpHintButton", At(anchor::bottom, {0, 86}, {340, 108}),
-                               "VAZGEÇ", {.color = theme::red});
+    AddImage(card.node, "Icon", At(anchor::top, {}, {130, 130}), "Sprites/hint_pickup");
+    AddText(card.node, "Text", FromTop(0, 120, 40), "Harfini görmek istediğin kutuya dokun!", {.wrap = true});
+    Button& close = TextButton(card.node, "ClosePickUpHintButton", At(anchor::top, {}, {340, 108}), "VAZGEÇ",
+                               {.color = theme::red});
     close.onClick.Add(hint, &PickUpHintController::ClosePickUpBooster);
     hint.ClosePickUpHintButton = close.node;
 }

@@ -120,7 +120,9 @@ Box& Glass(Node& parent, std::string name, const Placement& place) {
 Box& FloatingCard(Node& parent, std::string name, const Placement& place, float radius) {
     Box& card = AddBox(parent, std::move(name), place, theme::cream, radius);
     card.edge = 8;
-    AddBox(card.node, "Rim", Fill(Margins::All(-1)), theme::gold, radius).stroke = 6;
+    Box& rim = AddBox(card.node, "Rim", Fill(Margins::All(-1)), theme::gold, radius);
+    rim.stroke = 6;
+    rim.node.ignoresLayout = true;
     return card;
 }
 

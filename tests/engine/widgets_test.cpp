@@ -1,3 +1,4 @@
+#include "engine/layouts.hpp"
 #include "engine/stage.hpp"
 #include "scenes/frames.hpp"
 
@@ -79,6 +80,24 @@ TEST_F(Widgets, TextStaysInsideItsRectangle) {
     const Text& link = AddText(SceneRoot(), "link", Centered({400, 100}), "a <link=\"x\">gizlilik</link> b");
     EXPECT_EQ(link.LinkAt(ScreenSize() / 2), "x");
     EXPECT_EQ(link.LinkAt({}), std::nullopt);
+}
+
+TEST_F(Widgets, ACardThatStacksItsPartsFitsThoseThatShowAndKeepsItsFrame) {
+    Box& card = FloatingCard(SceneRoot(), "card", Centered({600, 100}));
+    VerticalLayout& column = card.node.Add<VerticalLayout>();
+    column.padding = {.top = 20, .bottom = 30};
+    column.spacing = 10;
+    card.node.AddChild("text", FromTop(0, 120));
+    Node& button = card.node.AddChild("button", FromTop(0, 100));
+    const Node& rim = *card.node.Find("Rim");
+    const auto fitted = [&] {
+        game->Frame();
+        EXPECT_EQ(rim.WorldBounds(), card.node.WorldBounds().Grown(1)) << "the frame is stacked as a part";
+        return card.node.Size().y;
+    };
+    EXPECT_EQ(fitted(), 20 + 120 + 10 + 100 + 30);
+    button.SetActive(false);
+    EXPECT_EQ(fitted(), 20 + 120 + 30);
 }
 
 TEST_F(Widgets, ACopyLooksTheSameButHasNoListeners) {
