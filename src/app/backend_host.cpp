@@ -49,13 +49,20 @@ void FillContentHost(Settings& settings) {
     if (settings.GetInt("content_port") == 0) settings.Set("content_port=" + settings.Get("backend_port"));
 }
 
+/// Like "https://games.example:7350", of the backend or the content host.
+std::string Origin(const Settings& settings, const std::string& of) {
+    return fmt::format("{}://{}:{}", settings.Get(of + "_scheme"), settings.Get(of + "_host"),
+                       settings.Get(of + "_port"));
+}
+
 void FillContentAddresses(Settings& settings) {
-    const server::ContentUrls urls(fmt::format("{}://{}:{}", settings.Get("content_scheme"),
-                                               settings.Get("content_host"), settings.Get("content_port")));
+    const server::ContentUrls urls(Origin(settings, "content"));
     const auto fill = [&](const std::string& name, const std::string& value) {
         if (settings.Get(name).empty()) settings.Set(name + "=" + value);
     };
-    fill("probe_url", urls.probe);
+    // The probe asks the backend's own health check, which a real backend answers too: a backend that is down
+    // then reads as no connection, and its return as a change to online, which logs in again.
+    fill("probe_url", server::ContentUrls(Origin(settings, "backend")).probe);
     fill("region_url", urls.regionGeoIp);
     fill("section_pictures_url", urls.pictures);
     fill("privacy_geoip_url", urls.privacyGeoIp);

@@ -5,7 +5,8 @@
 
 namespace dizava {
 
-/// Probes the internet for the whole run, and starts what a change calls for. Every run starts offline.
+/// Probes whether the backend can be reached, for the whole run, and starts what a change calls for. Every
+/// run starts offline.
 class InternetConnectionChecker final : public PersistentSingleton<InternetConnectionChecker> {
 public:
     std::string URL;

@@ -93,6 +93,51 @@ TEST_F(Session, TheKeepAliveFindsARestartedServerAndALostNetworkWithoutANewLogin
     EXPECT_EQ(log.Count(">> Connection Success"), 1);
 }
 
+TEST_F(Session, ABackendThatIsDownReadsAsOfflineAndItsReturnLogsInAndPostsTheNextLevel) {
+    // The content host stays up throughout, as one beside a backend of its own does.
+    const server::Server content({.dataFolder = folder / "content"}, backend.clock);
+    const nakama::ServerAddress address = content.Address();
+    for (const std::string& setting :
+         {"content_scheme=" + address.scheme, "content_host=" + address.host,
+          fmt::format("content_port={}", address.port), fmt::format("time_port={}", content.TimePort())})
+        options.settings.Set(setting);
+    const auto postedScore = [] {
+        const std::string id = Online().UserId();
+        for (const nakama::Record& record : Online()
+                                                .Client()
+                                                .ListLeaderboardRecordsAroundOwnerAsync(
+                                                    Online().Session, "global_alltime_leaderboard", id, 1)
+                                                .Get()
+                                                .Records)
+            if (record.OwnerId == id) return record.Score;
+        return int64_t{-1};
+    };
+    const auto probeFinds = [&](bool up) {
+        game->WaitUntil("the probe", [up] { return HasInternet() == up; }, 6);
+    };
+
+    backend.server.reset();
+    LaunchAfter(3).Wait(6);
+    EXPECT_FALSE(HasInternet());
+    EXPECT_EQ(log.Count(">> Connection Error") + log.Count(">> Connection Success"), 0);
+    Play().Play(1);
+    backend.Restart();
+    AwaitLogin();
+    Play().Play(1);
+    EXPECT_EQ(postedScore(), Progress().score());
+
+    backend.server.reset();
+    probeFinds(false);
+    Play().Play(1);
+    backend.Restart();
+    probeFinds(true);
+    Play().Play(1);
+    EXPECT_EQ(postedScore(), Progress().score());
+    game->WaitUntil("the socket", [] { return Online().Socket().IsConnected(); }, 11);
+    EXPECT_EQ(log.Count(">> Connection Success"), 1);
+    Quit();  // before its content host goes
+}
+
 TEST_F(Session, AServerThatNeverAnswersHoldsUpNeitherTheFramesNorQuitting) {
     const int silent = socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(silent, 0);
@@ -102,6 +147,8 @@ TEST_F(Session, AServerThatNeverAnswersHoldsUpNeitherTheFramesNorQuitting) {
     ASSERT_EQ(bind(silent, generic, size) + listen(silent, 8) + getsockname(silent, generic, &size), 0);
     options.prepare = [&] {
         Service<Settings>().Set(fmt::format("backend_port={}", ntohs(address.sin_port)));
+        // The probe finds a server that answers, so that it is the login that meets the silence.
+        Service<Settings>().Set("probe_url=" + backend.server->Urls().probe);
     };
 
     LaunchAfter(3);
@@ -194,7 +241,7 @@ TEST_F(Session, EverythingCopesWithoutAnAccountAfterAFailedFetch) {
     EXPECT_EQ(Online().OwnUser().DisplayName, "Deniz");
 }
 
-TEST(ContentHost, IsTheBackendsUnlessNamedAndServesEveryAddressLeftEmpty) {
+TEST(ContentHost, IsTheBackendsUnlessNamedAndServesEveryAddressLeftEmptyButTheProbe) {
     const struct {
         std::vector<std::string> settings;
         std::string probe, region, pictures, timeHost;
@@ -207,23 +254,29 @@ TEST(ContentHost, IsTheBackendsUnlessNamedAndServesEveryAddressLeftEmpty) {
          "games.example",
          7350},
         {{"content_scheme=http", "content_host=files.example", "content_port=7360"},
-         "http://files.example:7360/healthcheck",
+         "https://games.example:7350/healthcheck",
          "http://files.example:7360/content/geoip/region.json",
          "http://files.example:7360/content/imagesquillon/",
          "files.example",
          7360},
         {{"content_host=files.example", "time_host=time.example", "region_url=https://geo.example/r"},
-         "https://files.example:7350/healthcheck",
+         "https://games.example:7350/healthcheck",
          "https://geo.example/r",
          "https://files.example:7350/content/imagesquillon/",
          "time.example",
          123},
         {{"content_port=8080", "time_port=9123"},
-         "https://games.example:8080/healthcheck",
+         "https://games.example:7350/healthcheck",
          "https://games.example:8080/content/geoip/region.json",
          "https://games.example:8080/content/imagesquillon/",
          "games.example",
          9123},
+        {{"backend_scheme=http", "backend_port=7450", "content_host=files.example"},
+         "http://games.example:7450/healthcheck",
+         "http://files.example:7450/content/geoip/region.json",
+         "http://files.example:7450/content/imagesquillon/",
+         "files.example",
+         7450},
     };
     const VirtualClock clock(DateTime::From(2026, 3, 5, 12));
     for (const auto& example : cases) {
@@ -237,7 +290,8 @@ TEST(ContentHost, IsTheBackendsUnlessNamedAndServesEveryAddressLeftEmpty) {
                        settings.GetInt("time_port")),
             std::tuple(example.probe, example.region, example.pictures, example.timeHost, example.timePort))
             << Join(example.settings, " ");
-        EXPECT_THAT(settings.Get("remote_settings_url"), StartsWith(settings.Get("probe_url").substr(0, 20)));
+        EXPECT_THAT(settings.Get("remote_settings_url"),
+                    StartsWith(settings.Get("section_pictures_url").substr(0, 20)));
     }
 }
 
