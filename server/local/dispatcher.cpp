@@ -75,7 +75,12 @@ HttpReply Dispatcher::Answer(const HttpRequest& request, const Target& target) {
     for (const auto routes : {Routes(), MissingRoutes()})
         for (const Route& route : routes)
             if (const auto names = route.method == request.method ? target.Match(route.path) : std::nullopt)
-                return Follow(route, request, {world_, gate_, target, *names});
+                return Follow(route, request,
+                              {.world = world_,
+                               .gate = gate_,
+                               .target = target,
+                               .names = *names,
+                               .throughProxy = request.throughProxy});
     throw Refusal(Code::NotFound, "Not Found");
 }
 

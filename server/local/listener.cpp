@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -188,9 +189,17 @@ size_t MostConnections(size_t most) {
     return descriptors > 2 * reservedDescriptors ? descriptors - reservedDescriptors : descriptors / 2;
 }
 
+/// A proxy on the way adds one of these. A client that sends one itself only loses what loopback allows it.
+bool ThroughProxy(const Message& message) {
+    return std::ranges::any_of(
+        std::initializer_list<std::string_view>{"Forwarded", "X-Forwarded-For", "X-Forwarded-Host",
+                                                "X-Forwarded-Proto", "X-Real-IP", "Via"},
+        [&](std::string_view name) { return message.find(name) != message.end(); });
+}
+
 HttpRequest Plain(const Message& message) {
     return {std::string(message.method_string()), std::string(message.target()),
-            std::string(message[http::field::authorization]), message.body()};
+            std::string(message[http::field::authorization]), message.body(), ThroughProxy(message)};
 }
 
 asio::awaitable<void> Write(beast::tcp_stream& stream, HttpReply reply, bool keepAlive, bool headerOnly) {

@@ -10,6 +10,8 @@ namespace dizava::server {
 
 struct HttpRequest {
     std::string method, target, authorization, body;
+    /// It carries a proxy's headers: the connection's peer only passed it on.
+    bool throughProxy = false;
 };
 
 struct HttpReply {

@@ -24,7 +24,7 @@ void DeclareOptions(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--listen", options.listenAddress, "Address to listen on; 0.0.0.0 lets other machines in")
         ->capture_default_str();
     app.add_flag("--allow-test-profiles", options.allowRemoteTestProfiles,
-                 "Beyond loopback too, let anyone log in as any stand-in social profile");
+                 "Beyond loopback and through a proxy too, let anyone log in as any stand-in social profile");
     app.add_option("--functions", options.functionsFolder, "Folder of the server functions");
 }
 

@@ -21,7 +21,8 @@ SignUp SignUpOf(const Call& call) {
 }
 
 std::string ProfileToken(const Call& call) {
-    if (!call.gate.acceptsTestProfiles)
+    const TestProfiles from = call.gate.testProfiles;
+    if (from == TestProfiles::Nowhere || (from == TestProfiles::Loopback && call.throughProxy))
         throw Refusal(Code::Unauthenticated, "Could not authenticate Facebook profile.");
     return TextAt(call.body, "token");
 }

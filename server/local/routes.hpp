@@ -8,11 +8,19 @@
 
 namespace dizava::server {
 
+/// From whom the stand-in social profiles, which have no passwords, are taken.
+enum class TestProfiles {
+    Nowhere,
+    /// Not through a proxy, which would make anyone's request look like one from this machine.
+    Loopback,
+    Anywhere,
+};
+
 /// Who may come in, and the tokens they get.
 struct Gate {
     std::string serverKey;
     TokenSigner sessions, refreshes;
-    bool acceptsTestProfiles;
+    TestProfiles testProfiles;
 };
 
 struct Call {
@@ -24,6 +32,7 @@ struct Call {
     json body;
     /// Empty on a route that takes the server key.
     Player caller;
+    bool throughProxy = false;
 };
 
 /// How a real server names a call for the functions' hooks, and the request that it gives them.

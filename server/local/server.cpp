@@ -16,7 +16,9 @@ Gate MakeGate(const ServerOptions& options, bool loopback) {
                 options.serverKey.empty() ? KeptKey(options.dataFolder / "server.key") : options.serverKey,
             .sessions = {"session/" + secret, 7 * day},
             .refreshes = {"refresh/" + secret, 30 * day},
-            .acceptsTestProfiles = loopback || options.allowRemoteTestProfiles};
+            .testProfiles = options.allowRemoteTestProfiles ? TestProfiles::Anywhere
+                            : loopback                      ? TestProfiles::Loopback
+                                                            : TestProfiles::Nowhere};
 }
 
 std::string HostOf(const std::string& listenAddress) {

@@ -132,6 +132,39 @@ TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {
     EXPECT_EQ(statuses(token), std::pair(401, 401));
 }
 
+TEST_F(LocalServer, TakesTestProfilesFromThisMachineButNotThroughAProxy) {
+    const std::string profile = nakama::TestProfileToken("ada");
+    ada.client->LinkFacebookAsync(ada.session, profile).Get();
+    const auto status = [&](const std::string& path, const std::string& authorization,
+                            const std::string& header) {
+        const std::string body = json{{"token", profile}}.dump();
+        Tcp connection(Tcp::ConnectTo(server->Port()));
+        connection.Write(
+            fmt::format("POST {} HTTP/1.1\r\nHost: a\r\nAuthorization: {}\r\n{}"
+                        "Content-Length: {}\r\n\r\n{}",
+                        path, authorization, header, body.size(), body));
+        return connection.Finish().substr(0, 12);
+    };
+    const std::string logIn = "/v2/account/authenticate/facebook?create=false",
+                      key = "Basic " + ToBase64(server->Address().serverKey + ":");
+    const auto logInStatus = [&](const std::string& header) { return status(logIn, key, header); };
+    const std::string proxies[] = {
+        "X-Forwarded-For: 203.0.113.9\r\n", "forwarded: for=203.0.113.9\r\n",
+        "X-Real-IP: 203.0.113.9\r\n",       "Via: 1.1 proxy\r\n",
+        "X-Forwarded-Proto: https\r\n",     "X-Forwarded-For:\r\n",
+    };
+    EXPECT_EQ(logInStatus(""), "HTTP/1.1 200");
+    for (const std::string& proxy : proxies) EXPECT_EQ(logInStatus(proxy), "HTTP/1.1 401") << proxy;
+    EXPECT_EQ(status("/v2/account/link/facebook", "Bearer " + bora.session->AuthToken(), proxies[0]),
+              "HTTP/1.1 401")
+        << "nor can a profile be claimed through one";
+    EXPECT_EQ(ada.client->AuthenticateFacebookAsync(profile, false).Get()->UserId(), ada.id);
+
+    options.allowRemoteTestProfiles = true;
+    Restart();
+    EXPECT_EQ(logInStatus(proxies[0]), "HTTP/1.1 200") << "when they are let in from anywhere";
+}
+
 TEST_F(LocalServer, ServesContentFromFixedFoldersOnly) {
     Network& network = players.network;
     const server::ContentUrls urls = server->Urls();

@@ -20,7 +20,8 @@ std::string KindOf(const HttpRequest& request) {
 }  // namespace
 
 TappedServer::TappedServer(const std::filesystem::path& dataFolder, const Clock& clock)
-    : dispatcher_({.dataFolder = dataFolder}, clock, {"key", {"session", week}, {"refresh", week}, true}),
+    : dispatcher_({.dataFolder = dataFolder}, clock,
+                  {"key", {"session", week}, {"refresh", week}, TestProfiles::Loopback}),
       listener_(Listener::Bind("127.0.0.1", 0, 0)) {
     listener_->Start(*this);
 }
