@@ -13,12 +13,12 @@ public:
     /// The length of the scale's node, whose middle is the middle of the scrolled content.
     static constexpr int scaleLength = 6400;
 
-    Ref<CrownController> crownController;
-    Ref<CrownPoint> crownPoint;
-    Ref<CrownScrollDotController> crownScrollDotController;
-    Ref<ScrollView> view;
+    Wired<Ref<CrownController>> crownController{"crownController"};
+    Wired<Ref<CrownPoint>> crownPoint{"crownPoint"};
+    Wired<Ref<CrownScrollDotController>> crownScrollDotController{"crownScrollDotController"};
+    Wired<Ref<ScrollView>> view{"view"};
     /// Transparent until the track is set up.
-    Ref<Node> canvasGroup;
+    Wired<Ref<Node>> canvasGroup{"canvasGroup"};
     float AnimatonTime = 2;
 
     void Init();

@@ -11,7 +11,8 @@ class Text;
 class TrackItem : public Component {
 public:
     /// The middle and the left edge of the view.
-    Ref<Node> centerPoint, LeftPoint;
+    Wired<Ref<Node>> centerPoint{"centerPoint"};
+    Wired<Ref<Node>> LeftPoint{"LeftPoint"};
 
 protected:
     /// -1 at the left edge of the view, 0 in the middle and 1 at the right edge; not clamped.
@@ -23,9 +24,9 @@ enum class CrownState { None = 0, Normal = 1, Center = 2, Dark = 3 };
 class Crown final : public TrackItem {
 public:
     CrownState curCrownState = CrownState::None;
-    Ref<Image> CrownImage;
+    Wired<Ref<Image>> CrownImage{"CrownImage"};
     /// Holds both shines.
-    Ref<Node> RotateShine;
+    Wired<Ref<Node>> RotateShine{"RotateShine"};
     float minScale = 0.35f, minYpos = -30;
     float MaxScaleForDarkState = 0.55f, MinScaleForCenterState = 0.9f;
 
@@ -40,7 +41,7 @@ private:
 
 class CrownController final : public Component {
 public:
-    std::vector<Ref<Crown>> crowns;
+    Wired<std::vector<Ref<Crown>>> crowns{"crowns"};
     std::vector<Sprite> Sprites;
 
     void InitCrowns();
@@ -53,8 +54,8 @@ public:
 class ArcItem : public TrackItem {
 public:
     float minYposForDots = -30;
-    Ref<Node> DotImageRT;
-    Ref<Text> CrownPointText;
+    Wired<Ref<Node>> DotImageRT{"DotImageRT"};
+    Wired<Ref<Text>> CrownPointText{"CrownPointText"};
 
     void Update() override { DotImageRT->anchoredPosition.y = HeightAt(Offset()); }
 
@@ -67,7 +68,8 @@ class CrownPoint final : public ArcItem {
 public:
     int crownPoint = 0;
     /// Both span the view.
-    Ref<Polyline> rail, FillImage;
+    Wired<Ref<Polyline>> rail{"rail"};
+    Wired<Ref<Polyline>> FillImage{"FillImage"};
 
     void SetCrownPoint();
     void SetCrownPoint(int value);
@@ -80,12 +82,12 @@ private:
 class CrownScrollDot final : public ArcItem {
 public:
     int Point = 0;
-    Ref<Graphic> DotImage;
+    Wired<Ref<Graphic>> DotImage{"DotImage"};
 };
 
 class CrownScrollDotController final : public Component {
 public:
-    std::vector<Ref<CrownScrollDot>> dots;
+    Wired<std::vector<Ref<CrownScrollDot>>> dots{"dots"};
     Color defaultColor, filledColor;
 
     void Init();

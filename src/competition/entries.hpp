@@ -17,8 +17,14 @@ public:
 /// A row of the tournament, which also shows what its place earns.
 class TournamentEntry final : public LeaderboardEntry {
 public:
-    Ref<Node> BigCoinPack, SmallCoinPack, CoinRewardAmountContainer, CrownRewardAmountContainer;
-    Ref<Text> RewardCoinAmountText, NoCoinRewardText, RewardCrownAmountText, NoCrownRewardText;
+    Wired<Ref<Node>> BigCoinPack{"BigCoinPack"};
+    Wired<Ref<Node>> SmallCoinPack{"SmallCoinPack"};
+    Wired<Ref<Node>> CoinRewardAmountContainer{"CoinRewardAmountContainer"};
+    Wired<Ref<Node>> CrownRewardAmountContainer{"CrownRewardAmountContainer"};
+    Wired<Ref<Text>> RewardCoinAmountText{"RewardCoinAmountText"};
+    Wired<Ref<Text>> NoCoinRewardText{"NoCoinRewardText"};
+    Wired<Ref<Text>> RewardCrownAmountText{"RewardCrownAmountText"};
+    Wired<Ref<Text>> NoCrownRewardText{"NoCrownRewardText"};
 
     void SetButton(const nakama::User& user, const nakama::Record& record, std::optional<int> rank) override;
 

@@ -10,9 +10,10 @@ class Text;
 /// The finish panel's banner that tells how the level changed the player's place.
 class LeaderboardNotificationController final : public Component {
 public:
-    Ref<Text> NotiText;
-    Ref<Node> PS, arrow;
-    Ref<Box> BackgroundImage;
+    Wired<Ref<Text>> NotiText{"NotiText"};
+    Wired<Ref<Node>> PS{"PS"};
+    Wired<Ref<Node>> arrow{"arrow"};
+    Wired<Ref<Box>> BackgroundImage{"BackgroundImage"};
     Color positive, negative;
 
     void Init();

@@ -15,11 +15,17 @@ public:
     LeaderBoardButton ActiveLeaderBoardButton = LeaderBoardButton::World;
 
     /// The notice for a player who has no social-network account yet.
-    Ref<Node> FacebookPanel;
-    Ref<Node> separatorTemplate, RemainingTextBg;
-    Ref<Text> ScoreText;
-    Ref<Node> MontlyButtonActive, AllTimeButtonActive;
-    Ref<Button> MontlyButtonPassive, AllTimeButtonPassive, WorldButton, RegionButton, FriendsButton;
+    Wired<Ref<Node>> FacebookPanel{"FacebookPanel"};
+    Wired<Ref<Node>> separatorTemplate{"separatorTemplate"};
+    Wired<Ref<Node>> RemainingTextBg{"RemainingTextBg"};
+    Wired<Ref<Text>> ScoreText{"ScoreText"};
+    Wired<Ref<Node>> MontlyButtonActive{"MontlyButtonActive"};
+    Wired<Ref<Node>> AllTimeButtonActive{"AllTimeButtonActive"};
+    Wired<Ref<Button>> MontlyButtonPassive{"MontlyButtonPassive"};
+    Wired<Ref<Button>> AllTimeButtonPassive{"AllTimeButtonPassive"};
+    Wired<Ref<Button>> WorldButton{"WorldButton"};
+    Wired<Ref<Button>> RegionButton{"RegionButton"};
+    Wired<Ref<Button>> FriendsButton{"FriendsButton"};
     Color selectedColor, unselectedColor;
 
     void OpenLeaderboardPanel();

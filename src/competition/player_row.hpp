@@ -12,11 +12,14 @@ public:
     int Rank = 0;
     bool IsYou = false;
 
-    Ref<Box> BGImage;
-    Ref<Image> MedalImage, CrownImage;
-    Ref<Text> RankText, ScoreText;
+    Wired<Ref<Box>> BGImage{"BGImage"};
+    Wired<Ref<Image>> MedalImage{"MedalImage"};
+    Wired<Ref<Image>> CrownImage{"CrownImage"};
+    Wired<Ref<Text>> RankText{"RankText"};
+    Wired<Ref<Text>> ScoreText{"ScoreText"};
     /// The name stands below the crown, or in the middle when there is none.
-    Ref<Text> displayNameTextBottom, DisplayNameTextMiddle;
+    Wired<Ref<Text>> displayNameTextBottom{"displayNameTextBottom"};
+    Wired<Ref<Text>> DisplayNameTextMiddle{"DisplayNameTextMiddle"};
     Color defaultColor, isYouColor;
 
     /// Runs every step.

@@ -115,7 +115,8 @@ Sequence RankingPanel::CheckVisible() {
 }
 
 void RankingPanel::RefreshOwnRows() {
-    for (const Ref<LeaderboardEntry>& row : {FixedEntryYourself, MovingEntryYourself}) {
+    for (const Ref<LeaderboardEntry>& row :
+         std::initializer_list<Ref<LeaderboardEntry>>{FixedEntryYourself, MovingEntryYourself}) {
         if (row && row->IsYou) row->ShowPlayer(Online().OwnUser());
     }
 }

@@ -13,15 +13,20 @@ class ScrollView;
 /// common. While the player's own row lies below the view, a copy is pinned to the bottom.
 class RankingPanel : public Component {
 public:
-    Ref<Node> ParentPanel, WaitingPanel, NoDataPanel, ShareButton, BackButton;
-    Ref<Image> ShareButtonIcon;
+    Wired<Ref<Node>> ParentPanel{"ParentPanel"};
+    Wired<Ref<Node>> WaitingPanel{"WaitingPanel"};
+    Wired<Ref<Node>> NoDataPanel{"NoDataPanel"};
+    Wired<Ref<Node>> ShareButton{"ShareButton"};
+    Wired<Ref<Node>> BackButton{"BackButton"};
+    Wired<Ref<Image>> ShareButtonIcon{"ShareButtonIcon"};
     Sprite WhatsappSprite, DefaultShareSprite;
-    Ref<ScrollView> list;
-    Ref<Text> RemainingTimeText;
+    Wired<Ref<ScrollView>> list{"list"};
+    Wired<Ref<Text>> RemainingTimeText{"RemainingTimeText"};
     Prefab<LeaderboardEntry> entryTemplate;
     int amountOfPoolFirst = 0;
     /// The pinned copy, whose parent covers the list behind it, and the row in the list, if there is one.
-    Ref<LeaderboardEntry> FixedEntryYourself, MovingEntryYourself;
+    Ref<LeaderboardEntry> MovingEntryYourself;
+    Wired<Ref<LeaderboardEntry>> FixedEntryYourself{"FixedEntryYourself"};
 
     virtual void CloseLeaderboardPanel();
     /// After the player has changed their name or picture.

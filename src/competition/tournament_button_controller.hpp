@@ -11,11 +11,14 @@ class Graphic;
 class TournamentButtonController final : public SingletonBehaviour<TournamentButtonController, SideButton> {
 public:
     /// The icon while online, and while offline.
-    Ref<Node> Ibre, NoWifi;
-    Ref<Node> RibbonFront, RibbonBack;
+    Wired<Ref<Node>> Ibre{"Ibre"};
+    Wired<Ref<Node>> NoWifi{"NoWifi"};
+    Wired<Ref<Node>> RibbonFront{"RibbonFront"};
+    Wired<Ref<Node>> RibbonBack{"RibbonBack"};
     /// The title or countdown, and the place.
-    Ref<Text> InfoText, RankText;
-    Ref<Node> LevelUpAnim;
+    Wired<Ref<Text>> InfoText{"InfoText"};
+    Wired<Ref<Text>> RankText{"RankText"};
+    Wired<Ref<Node>> LevelUpAnim{"LevelUpAnim"};
     /// The finished level's stars have reached the server.
     bool IsReadyForLevelEndScreen = false;
 

@@ -11,9 +11,13 @@ class Text;
 /// The invitation to join, the reward, and the notice that there is no connection.
 class TournamentPopUps final : public SingletonBehaviour<TournamentPopUps> {
 public:
-    Ref<Node> JoinTournamentPanel, RewardTournamentPanel, NoWifiPanel;
-    Ref<Text> RankInfoText, RewardCoinAmountText, RewardCrownPointAmountText;
-    Ref<Button> CollectButton;
+    Wired<Ref<Node>> JoinTournamentPanel{"JoinTournamentPanel"};
+    Wired<Ref<Node>> RewardTournamentPanel{"RewardTournamentPanel"};
+    Wired<Ref<Node>> NoWifiPanel{"NoWifiPanel"};
+    Wired<Ref<Text>> RankInfoText{"RankInfoText"};
+    Wired<Ref<Text>> RewardCoinAmountText{"RewardCoinAmountText"};
+    Wired<Ref<Text>> RewardCrownPointAmountText{"RewardCrownPointAmountText"};
+    Wired<Ref<Button>> CollectButton{"CollectButton"};
     /// The place whose reward is on offer.
     int Rank = 0;
 

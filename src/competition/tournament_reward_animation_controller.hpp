@@ -13,15 +13,17 @@ public:
     static inline Ref<TournamentRewardAnimationController> instance;
 
     /// Above every panel; the parent of all that flies.
-    Ref<Node> RootCanvas;
+    Wired<Ref<Node>> RootCanvas{"RootCanvas"};
     /// Keeps touches from the screen while the reward is on its way.
-    Ref<Node> shield;
+    Wired<Ref<Node>> shield{"shield"};
     /// Where tokens appear, and the track's marker that they fly to.
-    Ref<Node> CrownPointPosition, CrownPointTransform;
-    Ref<Node> CrownPointTemplate;
+    Wired<Ref<Node>> CrownPointPosition{"CrownPointPosition"};
+    Wired<Ref<Node>> CrownPointTransform{"CrownPointTransform"};
+    Wired<Ref<Node>> CrownPointTemplate{"CrownPointTemplate"};
     Sprite coinsprite;
-    Ref<Image> SpawnCrown, ProfileCrownImage;
-    Ref<Node> ProfileCrownImagePS;
+    Wired<Ref<Image>> SpawnCrown{"SpawnCrown"};
+    Wired<Ref<Image>> ProfileCrownImage{"ProfileCrownImage"};
+    Wired<Ref<Node>> ProfileCrownImagePS{"ProfileCrownImagePS"};
 
     /// The whole collection. It closes the reward pop-up and frees the Back key.
     Sequence OnClickRewardButton();

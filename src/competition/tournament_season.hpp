@@ -17,8 +17,13 @@ public:
     /// Where the pointer comes to rest.
     int PointerAngle = 0;
     TournamentSeasonStatus status = TournamentSeasonStatus::Future;
-    Ref<Node> CanvasGroup, CrownPanel, Parilti, Parilti2;
-    Ref<Image> PointerImage, Letter, CrownImage;
+    Wired<Ref<Node>> CanvasGroup{"CanvasGroup"};
+    Wired<Ref<Node>> CrownPanel{"CrownPanel"};
+    Wired<Ref<Node>> Parilti{"Parilti"};
+    Wired<Ref<Node>> Parilti2{"Parilti2"};
+    Wired<Ref<Image>> PointerImage{"PointerImage"};
+    Wired<Ref<Image>> Letter{"Letter"};
+    Wired<Ref<Image>> CrownImage{"CrownImage"};
     Color PointerColor, PointerDefaultColor;
 
     void Init();
@@ -59,7 +64,10 @@ private:
 class TournamentSeasonEast final : public TournamentSeason {
 public:
     /// They grow from their lower ends.
-    Ref<Image> ivy1, ivy2, ivy3, ivy4;
+    Wired<Ref<Image>> ivy1{"ivy1"};
+    Wired<Ref<Image>> ivy2{"ivy2"};
+    Wired<Ref<Image>> ivy3{"ivy3"};
+    Wired<Ref<Image>> ivy4{"ivy4"};
     Images ivy1Flovers, ivy2Flovers, ivy3Flovers, ivy4Flovers, Trees;
 
 private:
@@ -70,7 +78,7 @@ private:
 class TournamentSeasonSouth final : public TournamentSeason {
 public:
     Images rocks, cactuses;
-    Ref<Image> skull;
+    Wired<Ref<Image>> skull{"skull"};
     Vec2 skulposition;
 
 private:
@@ -81,7 +89,9 @@ private:
 class TournamentSeasonWest final : public TournamentSeason {
 public:
     Images trees;
-    Ref<Image> castle, rocks, leaves;
+    Wired<Ref<Image>> castle{"castle"};
+    Wired<Ref<Image>> rocks{"rocks"};
+    Wired<Ref<Image>> leaves{"leaves"};
 
 private:
     void SetScenery(bool complete) override;

@@ -19,10 +19,12 @@ public:
     int crownPoint = 0;
     int seasonIndex = 0;
 
-    Ref<Node> CrownPanel;
-    std::vector<Ref<TournamentSeason>> tournamentSeasons;
-    Ref<CrownScroller> RankPanelCrownScroller, ProfilePanelCrownScroller;
-    Ref<Text> seasonTitle, seasonDateTitle;
+    Wired<Ref<Node>> CrownPanel{"CrownPanel"};
+    Wired<std::vector<Ref<TournamentSeason>>> tournamentSeasons{"tournamentSeasons"};
+    Wired<Ref<CrownScroller>> RankPanelCrownScroller{"RankPanelCrownScroller"};
+    Wired<Ref<CrownScroller>> ProfilePanelCrownScroller{"ProfilePanelCrownScroller"};
+    Wired<Ref<Text>> seasonTitle{"seasonTitle"};
+    Wired<Ref<Text>> seasonDateTitle{"seasonDateTitle"};
 
     /// Reads the account's record, and works out the season.
     void SetMetaDataAndSeasonStuff();

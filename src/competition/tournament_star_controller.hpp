@@ -13,11 +13,12 @@ class Text;
 class TournamentStarController final : public SingletonBehaviour<TournamentStarController> {
 public:
     /// It takes taps only while offline.
-    Ref<Button> TournamentStarPanel;
+    Wired<Ref<Button>> TournamentStarPanel{"TournamentStarPanel"};
     /// The parent of flying stars.
-    Ref<Node> TournamentStarContainer;
-    Ref<Image> DestinationStarObject, DestinationStarObjectShine;
-    Ref<Text> TournamentStarCountText;
+    Wired<Ref<Node>> TournamentStarContainer{"TournamentStarContainer"};
+    Wired<Ref<Image>> DestinationStarObject{"DestinationStarObject"};
+    Wired<Ref<Image>> DestinationStarObjectShine{"DestinationStarObjectShine"};
+    Wired<Ref<Text>> TournamentStarCountText{"TournamentStarCountText"};
     Vec2 HidePosition, ShowPosition;
     Sprite NoWifiSprite, TournamentStarSprite;
     int amountOfPoolFirst = 3;

@@ -10,8 +10,8 @@ class CrownScroller;
 class TournamentUIController final : public SingletonBehaviour<TournamentUIController, RankingPanel> {
 public:
     BasicTournamentListController basicTournamentListController;
-    Ref<CrownScroller> crownScroller;
-    Ref<Node> ContinuePanelInFinishHeader;
+    Wired<Ref<CrownScroller>> crownScroller{"crownScroller"};
+    Wired<Ref<Node>> ContinuePanelInFinishHeader{"ContinuePanelInFinishHeader"};
 
     /// Once the results are in, the reward is offered over it.
     void OpenLeaderboardPanel();

@@ -20,10 +20,20 @@ Sequence CallRepeatedly(double firstAfter, double period, std::function<void()> 
 
 }  // namespace
 
-Component::Component() : node(Node::Receiver()) {}
+Component* Component::making_ = nullptr;
+
+Component::Component() : node(Node::Receiver()) {
+    making_ = this;
+}
 
 Component::Component(const Component& other)
-    : Referable(other), node(Node::Receiver()), enabled_(other.enabled_) {}
+    : Referable(other), node(Node::Receiver()), enabled_(other.enabled_) {
+    making_ = this;
+}
+
+void Component::Enrol(const WiredField& field) {
+    if (making_) making_->wired_.push_back(&field);
+}
 
 void Component::SetEnabled(bool enabled) {
     enabled_ = enabled;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "base/lifetime.hpp"
 #include "engine/sequence.hpp"
 
 namespace dizava {
 
 class Node;
+class WiredField;
 
 /// Behaviour attached to a node, made with Node::Add.
 class Component : public Referable {
@@ -60,6 +63,11 @@ public:
     /// Adds a copy of itself to `target`. Only widgets do; controllers are not copied.
     virtual void CopyTo(Node& /*target*/) const {}
 
+    /// The fields that the scene's builder must fill, as they enrolled while this component was made.
+    const std::vector<const WiredField*>& WiredFields() const { return wired_; }
+    /// Enrols a field with the component that is being made, if one is.
+    static void Enrol(const WiredField& field);
+
 private:
     friend class Node;
     friend class Engine;
@@ -70,6 +78,9 @@ private:
     }
     void ReportActivity();
 
+    /// The component whose fields are being made, until Node::Add has made it.
+    static Component* making_;
+    std::vector<const WiredField*> wired_;
     bool enabled_ = true;
     bool started_ = false;
     bool running_ = false;

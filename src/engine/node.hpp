@@ -10,6 +10,7 @@
 #include "base/transform.hpp"
 #include "engine/component.hpp"
 #include "engine/placement.hpp"
+#include "engine/wired.hpp"
 
 namespace dizava {
 
@@ -83,7 +84,7 @@ public:
     template <class T, class... Args>
     T& Add(Args&&... args) {
         receiver_ = this;
-        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        auto owned = MakeComponent<T>(std::forward<Args>(args)...);
         T& component = *owned;
         Attach(std::move(owned));
         return component;
@@ -139,6 +140,16 @@ private:
     void RefreshActivity();
 
     static Node* receiver_;
+
+    /// Once made, the fields that follow belong to the component that was being made before, if any.
+    template <class T, class... Args>
+    static std::unique_ptr<T> MakeComponent(Args&&... args) {
+        struct Restore {
+            Component* outer = Component::making_;
+            ~Restore() { Component::making_ = outer; }
+        } restore;
+        return std::make_unique<T>(std::forward<Args>(args)...);
+    }
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -9,8 +9,8 @@ class Box;
 /// Switches groups of the gameplay screen's controls off while a tutorial or the choice of a cell runs.
 class BlockUIController final : public SingletonBehaviour<BlockUIController> {
 public:
-    Ref<Node> LetterContainerCanvasGroup;
-    Ref<Box> Plate;
+    Wired<Ref<Node>> LetterContainerCanvasGroup{"LetterContainerCanvasGroup"};
+    Wired<Ref<Box>> Plate{"Plate"};
 
     void Start() override;
 

@@ -28,7 +28,7 @@ public:
 /// One rocket, which goes up at a random moment after it is enabled.
 class FireWorksOnLevelFinish final : public Component {
 public:
-    Ref<Particles> particleSystem1;
+    Wired<Ref<Particles>> particleSystem1{"particleSystem1"};
     std::string AudioClipFiy, AudioClipPatlama;
     /// The range of the delay.
     float min = 0, max = 1;

@@ -42,23 +42,35 @@ public:
     PreviousScreen prescreen = PreviousScreen::WellcomeScreen;
     BackBlock backButtonDisabled{claimsEntered_};
 
-    Ref<Node> WellcomeScreen, WellcomeScreenUI, GameplayScreen, BackgroundImage;
-    Ref<Node> SettingsButtonInMainScreen, PlayButtonInMainScreen, PassportButtonInMainScreen,
-        LevelButtonInMainScreen;
-    Ref<Node> SeyyahnameTextInMainScreen, classictext, CrossPromoOnMainScreen;
-    Ref<Text> ScoreTextInMainScreen;
+    Wired<Ref<Node>> WellcomeScreen{"WellcomeScreen"};
+    Wired<Ref<Node>> WellcomeScreenUI{"WellcomeScreenUI"};
+    Wired<Ref<Node>> GameplayScreen{"GameplayScreen"};
+    Wired<Ref<Node>> BackgroundImage{"BackgroundImage"};
+    Wired<Ref<Node>> SettingsButtonInMainScreen{"SettingsButtonInMainScreen"};
+    Wired<Ref<Node>> PlayButtonInMainScreen{"PlayButtonInMainScreen"};
+    Wired<Ref<Node>> PassportButtonInMainScreen{"PassportButtonInMainScreen"};
+    Wired<Ref<Node>> LevelButtonInMainScreen{"LevelButtonInMainScreen"};
+    Wired<Ref<Node>> SeyyahnameTextInMainScreen{"SeyyahnameTextInMainScreen"};
+    Wired<Ref<Node>> classictext{"classictext"};
+    Wired<Ref<Node>> CrossPromoOnMainScreen{"CrossPromoOnMainScreen"};
+    Wired<Ref<Text>> ScoreTextInMainScreen{"ScoreTextInMainScreen"};
 
     /// The level menu, with the pages "levelpanel/MainLevel" and "levelpanel/SubLevel".
-    Ref<Node> MainMenuPanel, levelGrid;
-    Ref<Text> headerText;
-    Ref<ScrollView> scrollRect;
-    Ref<SectionBackground> GridLayoutBG;
+    Wired<Ref<Node>> MainMenuPanel{"MainMenuPanel"};
+    Wired<Ref<Node>> levelGrid{"levelGrid"};
+    Wired<Ref<Text>> headerText{"headerText"};
+    Wired<Ref<ScrollView>> scrollRect{"scrollRect"};
+    Wired<Ref<SectionBackground>> GridLayoutBG{"GridLayoutBG"};
     Prefab<PuzzleButton> levelButtonTemplate;
 
-    Ref<Node> BonusWordInformPanel, ExtraWordInformPanel, SecondLevelInfoPanel,
-        ExtraWordsForLeaderboardInfoPanel;
-    Ref<Node> exitConfirmPopUp, WaitingPanel, InfoPanel;
-    Ref<Text> InfoPanelText;
+    Wired<Ref<Node>> BonusWordInformPanel{"BonusWordInformPanel"};
+    Wired<Ref<Node>> ExtraWordInformPanel{"ExtraWordInformPanel"};
+    Wired<Ref<Node>> SecondLevelInfoPanel{"SecondLevelInfoPanel"};
+    Wired<Ref<Node>> ExtraWordsForLeaderboardInfoPanel{"ExtraWordsForLeaderboardInfoPanel"};
+    Wired<Ref<Node>> exitConfirmPopUp{"exitConfirmPopUp"};
+    Wired<Ref<Node>> WaitingPanel{"WaitingPanel"};
+    Wired<Ref<Node>> InfoPanel{"InfoPanel"};
+    Wired<Ref<Text>> InfoPanelText{"InfoPanelText"};
     Color WarningColor, InfoColor;
 
     /// The topmost open panel (see SavedScreen), or else the base screen.

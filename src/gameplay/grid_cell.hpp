@@ -11,9 +11,9 @@ namespace dizava {
 
 class GridCellController final : public PointerHandler {
 public:
-    Ref<Box> image;
+    Wired<Ref<Box>> image{"image"};
     /// Holds the letter from the start, and is enabled once the letter is shown.
-    Ref<Text> text;
+    Wired<Ref<Text>> text{"text"};
     /// The words that start here.
     std::string VerticalWord, HorizontalWord;
     bool isFirstLetterOfWord = false;

@@ -14,13 +14,16 @@ class Text;
 /// What the three hint buttons share: the face, the tap, the first-use tutorial and paying for a use.
 class HintController : public Component {
 public:
-    Ref<Button> button;
-    Ref<Node> Lock, RedCircle;
+    Wired<Ref<Button>> button{"button"};
+    Wired<Ref<Node>> Lock{"Lock"};
+    Wired<Ref<Node>> RedCircle{"RedCircle"};
     /// The parent of `costText` is the price tag.
-    Ref<Text> freeUsesText, costText;
+    Wired<Ref<Text>> freeUsesText{"freeUsesText"};
+    Wired<Ref<Text>> costText{"costText"};
     /// Only for the hints that are locked at first.
-    Ref<Node> WarningPanel, pointer;
-    Ref<Text> WarningPanelText;
+    Wired<Ref<Node>> WarningPanel{"WarningPanel"};
+    Wired<Ref<Node>> pointer{"pointer"};
+    Wired<Ref<Text>> WarningPanelText{"WarningPanelText"};
 
     int FreeUses() const { return freeUses_; }
     bool IsTutorialOpen() const { return isTutorialOpen; }
@@ -84,6 +87,12 @@ private:
 
 class RandomHintController final : public SingletonBehaviour<RandomHintController, HintController> {
 public:
+    // It is never locked and has no tutorial, so it has no warning and no pointer.
+    RandomHintController() {
+        WarningPanel.NotNeeded();
+        pointer.NotNeeded();
+        WarningPanelText.NotNeeded();
+    }
     void OnClickRandomHintButton() { OnClick(); }
     void SetRandomHintButtonCost() { RedrawFace(); }
     Sequence setCurrentCreditForRandomHint() { return Charge(); }
@@ -109,7 +118,8 @@ private:
 
 class PickUpHintController final : public SingletonBehaviour<PickUpHintController, HintController> {
 public:
-    Ref<Node> PickUpBoosterpanel, ClosePickUpHintButton;
+    Wired<Ref<Node>> PickUpBoosterpanel{"PickUpBoosterpanel"};
+    Wired<Ref<Node>> ClosePickUpHintButton{"ClosePickUpHintButton"};
     Ref<GridCellController> selectedCellforPickUp;
 
     void OnClickPickUpHintButton() { OnClick(); }

@@ -11,8 +11,8 @@ namespace dizava {
 class LetterButtonController final : public PointerHandler {
 public:
     Color DefaultButtonColor, DefaultTextColor;
-    Ref<Text> text;
-    Ref<Box> ButtonImage;
+    Wired<Ref<Text>> text{"text"};
+    Wired<Ref<Box>> ButtonImage{"ButtonImage"};
 
     void setSelectedColors();
     void setDefaultColors();
@@ -25,10 +25,11 @@ public:
 /// Builds and shuffles the wheel.
 class UILetterController final : public SingletonBehaviour<UILetterController> {
 public:
-    Ref<Node> LetterContainer;
+    Wired<Ref<Node>> LetterContainer{"LetterContainer"};
     /// Makes a button of the given size.
-    std::function<LetterButtonController&(Node& parent, float size)> LetterButtonTemplate;
-    Ref<RadialLayout> radialLayout;
+    Wired<std::function<LetterButtonController&(Node& parent, float size)>> LetterButtonTemplate{
+        "LetterButtonTemplate"};
+    Wired<Ref<RadialLayout>> radialLayout{"radialLayout"};
     std::string LettersInTableString;
 
     void InitLettersForGame();

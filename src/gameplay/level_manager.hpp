@@ -42,35 +42,65 @@ public:
     SequenceHandle co;
 
     // The gameplay screen.
-    Ref<Node> gameplaypanel, welcomepanel, settingandshoppanel;
+    Wired<Ref<Node>> gameplaypanel{"gameplaypanel"};
+    Wired<Ref<Node>> welcomepanel{"welcomepanel"};
+    Wired<Ref<Node>> settingandshoppanel{"settingandshoppanel"};
     /// Above everything else; what flies across the screen is put here.
-    Ref<Node> canvas;
-    Ref<SectionBackground> background;
-    Ref<GridLayout> glg;
-    Ref<BoardObjectPool> pool;
-    Ref<Node> CoinImage, highlightImage, AnimateletterTemplate;
+    Wired<Ref<Node>> canvas{"canvas"};
+    Wired<Ref<SectionBackground>> background{"background"};
+    Wired<Ref<GridLayout>> glg{"glg"};
+    Wired<Ref<BoardObjectPool>> pool{"pool"};
+    Wired<Ref<Node>> CoinImage{"CoinImage"};
+    Wired<Ref<Node>> highlightImage{"highlightImage"};
+    Wired<Ref<Node>> AnimateletterTemplate{"AnimateletterTemplate"};
     Color darkCellcolor, hintedLetterColor;
-    Ref<Box> CollectedStringPanel;
-    Ref<Node> CollectedStringObjectsPanel, CelebrationPanel, ControlsPanel, LetterContainerCanvasGroup;
-    Ref<Button> ShopButton, BackButton, LevelButton, SettingsButton, WordBagButton, ShuffleButton,
-        dictionarybutton;
-    Ref<Button> WatchButtonInGame;
-    Ref<Text> LevelNameText, extraWordText, warningText;
-    Ref<Node> extraWordPanel, WarningPanel;
+    Wired<Ref<Box>> CollectedStringPanel{"CollectedStringPanel"};
+    Wired<Ref<Node>> CollectedStringObjectsPanel{"CollectedStringObjectsPanel"};
+    Wired<Ref<Node>> CelebrationPanel{"CelebrationPanel"};
+    Wired<Ref<Node>> ControlsPanel{"ControlsPanel"};
+    Wired<Ref<Node>> LetterContainerCanvasGroup{"LetterContainerCanvasGroup"};
+    Wired<Ref<Button>> ShopButton{"ShopButton"};
+    Wired<Ref<Button>> BackButton{"BackButton"};
+    Wired<Ref<Button>> LevelButton{"LevelButton"};
+    Wired<Ref<Button>> SettingsButton{"SettingsButton"};
+    Wired<Ref<Button>> WordBagButton{"WordBagButton"};
+    Wired<Ref<Button>> ShuffleButton{"ShuffleButton"};
+    Wired<Ref<Button>> dictionarybutton{"dictionarybutton"};
+    Wired<Ref<Button>> WatchButtonInGame{"WatchButtonInGame"};
+    Wired<Ref<Text>> LevelNameText{"LevelNameText"};
+    Wired<Ref<Text>> extraWordText{"extraWordText"};
+    Wired<Ref<Text>> warningText{"warningText"};
+    Wired<Ref<Node>> extraWordPanel{"extraWordPanel"};
+    Wired<Ref<Node>> WarningPanel{"WarningPanel"};
 
     // The finish panel.
-    Ref<Node> FinishLevelPanel, World, Buildings, PlaneContainer, nextButton, SettingsButtonOnFinish;
+    Wired<Ref<Node>> FinishLevelPanel{"FinishLevelPanel"};
+    Wired<Ref<Node>> World{"World"};
+    Wired<Ref<Node>> Buildings{"Buildings"};
+    Wired<Ref<Node>> PlaneContainer{"PlaneContainer"};
+    Wired<Ref<Node>> nextButton{"nextButton"};
+    Wired<Ref<Node>> SettingsButtonOnFinish{"SettingsButtonOnFinish"};
     /// The back and dictionary buttons, which come with the next button or the gift.
-    std::vector<Ref<Node>> finishControls;
-    Ref<Text> FinishLevelPanelUpplerlevel, FinishLevelEpisodeText, sectionText;
-    Ref<Text> ScoreText, ScoreTextMonthly, ScoreTextMonthName, FinishPuzzleSliderText;
-    Ref<Node> GeneralScorePanel, MontlyScorePanel;
-    Ref<Slider> FinishPuzzleSlider;
-    Ref<Box> FinishPuzzleSliderFillArea;
-    Ref<RadialLayout> rlg, PlaneContainerrlg;
-    Ref<Image> Plane, PlaneRoute;
-    Ref<LeaderboardNotificationController> leaderboardNotificationController;
-    Ref<Node> GameFinishPS, CrossPromoOnFinishScreen;
+    Wired<std::vector<Ref<Node>>> finishControls{"finishControls"};
+    Wired<Ref<Text>> FinishLevelPanelUpplerlevel{"FinishLevelPanelUpplerlevel"};
+    Wired<Ref<Text>> FinishLevelEpisodeText{"FinishLevelEpisodeText"};
+    Wired<Ref<Text>> sectionText{"sectionText"};
+    Wired<Ref<Text>> ScoreText{"ScoreText"};
+    Wired<Ref<Text>> ScoreTextMonthly{"ScoreTextMonthly"};
+    Wired<Ref<Text>> ScoreTextMonthName{"ScoreTextMonthName"};
+    Wired<Ref<Text>> FinishPuzzleSliderText{"FinishPuzzleSliderText"};
+    Wired<Ref<Node>> GeneralScorePanel{"GeneralScorePanel"};
+    Wired<Ref<Node>> MontlyScorePanel{"MontlyScorePanel"};
+    Wired<Ref<Slider>> FinishPuzzleSlider{"FinishPuzzleSlider"};
+    Wired<Ref<Box>> FinishPuzzleSliderFillArea{"FinishPuzzleSliderFillArea"};
+    Wired<Ref<RadialLayout>> rlg{"rlg"};
+    Wired<Ref<RadialLayout>> PlaneContainerrlg{"PlaneContainerrlg"};
+    Wired<Ref<Image>> Plane{"Plane"};
+    Wired<Ref<Image>> PlaneRoute{"PlaneRoute"};
+    Wired<Ref<LeaderboardNotificationController>> leaderboardNotificationController{
+        "leaderboardNotificationController"};
+    Wired<Ref<Node>> GameFinishPS{"GameFinishPS"};
+    Wired<Ref<Node>> CrossPromoOnFinishScreen{"CrossPromoOnFinishScreen"};
 
     void Awake() override;
     void Start() override;

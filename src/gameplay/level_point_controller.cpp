@@ -26,7 +26,9 @@ void LevelPointController::AnimatePoint(int PointToAdd) {
 void LevelPointController::InitPointElements(int pointToAdd) {
     StopAllSequences();
     LevelManager::instance->LevelNameText->node.SetActive(false);
-    for (const Ref<Node>& part : {PointPanel, Plane, Ref<Node>(PointText->node)}) CancelTweens(*part);
+    for (const Ref<Node>& part :
+         std::initializer_list<Ref<Node>>{PointPanel, Plane, Ref<Node>(PointText->node)})
+        CancelTweens(*part);
     PointPanel->alpha = 0;
     PointText->text = Markup(std::to_string(LevelManager::instance->LevelPoint - pointToAdd));
     PointText->color.a = 0;

@@ -9,9 +9,10 @@ class Text;
 /// The little plane that counts a word's points onto the level's, in place of the level's name.
 class LevelPointController final : public SingletonBehaviour<LevelPointController> {
 public:
-    Ref<Node> PointPanel, Plane;
-    Ref<Text> PointText;
-    std::vector<Ref<Node>> Clouds;
+    Wired<Ref<Node>> PointPanel{"PointPanel"};
+    Wired<Ref<Node>> Plane{"Plane"};
+    Wired<Ref<Text>> PointText{"PointText"};
+    Wired<std::vector<Ref<Node>>> Clouds{"Clouds"};
 
     /// The level's points already include them.
     void AnimatePoint(int PointToAdd);

@@ -12,9 +12,10 @@ public:
     /// Between the target, the arrow and the remark.
     static constexpr float usualGap = 40, closeGap = 20;
 
-    Ref<Node> TutorialPanel, Arrow;
+    Wired<Ref<Node>> TutorialPanel{"TutorialPanel"};
+    Wired<Ref<Node>> Arrow{"Arrow"};
     /// Its parent is its background.
-    Ref<Text> TutorialText;
+    Wired<Ref<Text>> TutorialText{"TutorialText"};
 
     /// Tapping the copy closes the overlay and then runs `action`.
     void TutorialThis(const std::string& tuttoText, const Node& tutoObject, std::function<void()> action = {},

@@ -14,9 +14,9 @@ public:
     enum class MouseStates { Clicked = 0, Released = 1 };
 
     /// Its node has the same centre as the wheel.
-    Ref<Polyline> lineRenderer;
+    Wired<Ref<Polyline>> lineRenderer{"lineRenderer"};
     /// Its parent is the panel above the wheel.
-    Ref<Text> CollectedText;
+    Wired<Ref<Text>> CollectedText{"CollectedText"};
     /// Empty between swipes.
     std::string CollectedString;
 

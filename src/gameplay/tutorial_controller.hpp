@@ -7,7 +7,11 @@ namespace dizava {
 /// Teaches swiping on the first level, whose wheel is S, Ö, Z.
 class TutorialController final : public SingletonBehaviour<TutorialController> {
 public:
-    Ref<Node> tutorialPanel, pointer, LetterContainer, text1, text2;
+    Wired<Ref<Node>> tutorialPanel{"tutorialPanel"};
+    Wired<Ref<Node>> pointer{"pointer"};
+    Wired<Ref<Node>> LetterContainer{"LetterContainer"};
+    Wired<Ref<Node>> text1{"text1"};
+    Wired<Ref<Node>> text2{"text2"};
 
     void StartTutorial();
 

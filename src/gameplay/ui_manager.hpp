@@ -13,11 +13,11 @@ class Text;
 /// A plain board of letter buttons, and a notice for what is not there yet.
 class UIManager final : public Component {
 public:
-    Ref<GridLayout> grid;
+    Wired<Ref<GridLayout>> grid{"grid"};
     /// Has a text inside.
-    Ref<Node> cellTemplate;
-    Ref<Node> comingSoonPanel;
-    Ref<Text> comingSoonText;
+    Wired<Ref<Node>> cellTemplate{"cellTemplate"};
+    Wired<Ref<Node>> comingSoonPanel{"comingSoonPanel"};
+    Wired<Ref<Text>> comingSoonText{"comingSoonText"};
 
     /// The items come row by row; empty and null ones keep their place but are not seen.
     void BuildGrid(std::span<const BoardItem> items);

@@ -41,9 +41,9 @@ void GameManager::ScaleDown(Node& g) {
 }
 
 void GameManager::HideWelcomeElements() {
-    for (const Ref<Node>& element :
-         {SettingsButtonInMainScreen, Ref<Node>(ScoreTextInMainScreen->node), SeyyahnameTextInMainScreen,
-          PlayButtonInMainScreen, PassportButtonInMainScreen, LevelButtonInMainScreen}) {
+    for (const Ref<Node>& element : std::initializer_list<Ref<Node>>{
+             SettingsButtonInMainScreen, Ref<Node>(ScoreTextInMainScreen->node), SeyyahnameTextInMainScreen,
+             PlayButtonInMainScreen, PassportButtonInMainScreen, LevelButtonInMainScreen}) {
         CancelTweens(*element);
         element->SetScale(0);
     }
@@ -104,9 +104,9 @@ Sequence GameManager::HideWelcome() {
     WellcomeScreen->SetActive(false);
     playButtonAnim.Cancel();
     classicTextAnim.Cancel();
-    for (const Ref<Node>& element :
-         {Ref<Node>(ScoreTextInMainScreen->node), PlayButtonInMainScreen, LevelButtonInMainScreen,
-          SeyyahnameTextInMainScreen, PassportButtonInMainScreen, SettingsButtonInMainScreen}) {
+    for (const Ref<Node>& element : std::initializer_list<Ref<Node>>{
+             Ref<Node>(ScoreTextInMainScreen->node), PlayButtonInMainScreen, LevelButtonInMainScreen,
+             SeyyahnameTextInMainScreen, PassportButtonInMainScreen, SettingsButtonInMainScreen}) {
         ScaleDown(*element);
     }
     HideOnlineButtons();

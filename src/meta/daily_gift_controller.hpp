@@ -16,10 +16,15 @@ public:
     /// Today's gift, drawn when the box opens.
     int credittoadd = 0;
 
-    Ref<Node> DailyGiftPanel, CoinImagBig;
+    Wired<Ref<Node>> DailyGiftPanel{"DailyGiftPanel"};
+    Wired<Ref<Node>> CoinImagBig{"CoinImagBig"};
     std::array<Ref<Button>, 3> Buttons;
-    Ref<Button> CollectButton, DoubleCollectButton;
-    Ref<Text> picktext, CongText, coincountText, DoublecoincountText;
+    Wired<Ref<Button>> CollectButton{"CollectButton"};
+    Wired<Ref<Button>> DoubleCollectButton{"DoubleCollectButton"};
+    Wired<Ref<Text>> picktext{"picktext"};
+    Wired<Ref<Text>> CongText{"CongText"};
+    Wired<Ref<Text>> coincountText{"coincountText"};
+    Wired<Ref<Text>> DoublecoincountText{"DoublecoincountText"};
 
     void SelectDailyGift(int index);
     void Collect();

@@ -21,10 +21,14 @@ public:
     /// The panel was opened from the grid, and has no list to go back to.
     bool forOneWord = false;
 
-    Ref<Node> DictionaryPanel, backArrow, dictionarybutton;
+    Wired<Ref<Node>> DictionaryPanel{"DictionaryPanel"};
+    Wired<Ref<Node>> backArrow{"backArrow"};
+    Wired<Ref<Node>> dictionarybutton{"dictionarybutton"};
     Prefab<Button> rowTemplate;
-    Ref<ScrollView> listView, meaningView;
-    Ref<Text> Title, SelectedWordDefinition;
+    Wired<Ref<ScrollView>> listView{"listView"};
+    Wired<Ref<ScrollView>> meaningView{"meaningView"};
+    Wired<Ref<Text>> Title{"Title"};
+    Wired<Ref<Text>> SelectedWordDefinition{"SelectedWordDefinition"};
 
     /// Waits for the load, should it still be under way; empty when that has failed.
     const WordDictionary& tdkdictionary();

@@ -8,7 +8,10 @@ namespace dizava {
 /// Shows once how to swipe along a word in the grid for its meaning.
 class DictionaryTutorial final : public SingletonBehaviour<DictionaryTutorial> {
 public:
-    Ref<Node> DictionaryTutorialPanel, pointer, from, to;
+    Wired<Ref<Node>> DictionaryTutorialPanel{"DictionaryTutorialPanel"};
+    Wired<Ref<Node>> pointer{"pointer"};
+    Wired<Ref<Node>> from{"from"};
+    Wired<Ref<Node>> to{"to"};
 
     void OpenDictionaryPanelInGame();
     void CloseDictionaryPanel();

@@ -14,9 +14,15 @@ class GeneralPopUp final : public SingletonBehaviour<GeneralPopUp> {
 public:
     using Action = std::function<void()>;
 
-    Ref<Node> Panel, YesNoPanel;
-    Ref<Text> PopUpText, OKButtonText, YesButtonText, NoButtonText;
-    Ref<Button> OKButton, YesButton, NoButton;
+    Wired<Ref<Node>> Panel{"Panel"};
+    Wired<Ref<Node>> YesNoPanel{"YesNoPanel"};
+    Wired<Ref<Text>> PopUpText{"PopUpText"};
+    Wired<Ref<Text>> OKButtonText{"OKButtonText"};
+    Wired<Ref<Text>> YesButtonText{"YesButtonText"};
+    Wired<Ref<Text>> NoButtonText{"NoButtonText"};
+    Wired<Ref<Button>> OKButton{"OKButton"};
+    Wired<Ref<Button>> YesButton{"YesButton"};
+    Wired<Ref<Button>> NoButton{"NoButton"};
 
     GeneralPopUp& SetMessage(const Markup& text);
     GeneralPopUp& SeTOKButtonText(const Markup& text);

@@ -24,10 +24,10 @@ SectionProgress ProgressInSection(std::span<const Puzzle> levels, std::string_vi
 /// A section in the city list. Its node has the children "lockImage" and "bgImage".
 class MainMenuButton final : public Component {
 public:
-    Ref<Button> buttonComponent;
+    Wired<Ref<Button>> buttonComponent{"buttonComponent"};
     std::string puzzleLevelName;
     /// Its parent is shown and hidden with it.
-    Ref<Text> percentageText;
+    Wired<Ref<Text>> percentageText{"percentageText"};
 
     void HandleClick();
 
@@ -45,10 +45,10 @@ private:
 /// A level in a section's list.
 class PuzzleButton final : public Component {
 public:
-    Ref<Button> buttonComponent;
+    Wired<Ref<Button>> buttonComponent{"buttonComponent"};
     /// Its child "Lock" is the padlock.
-    Ref<Box> lockImage;
-    Ref<RadialLayout> radialLayout;
+    Wired<Ref<Box>> lockImage{"lockImage"};
+    Wired<Ref<RadialLayout>> radialLayout{"radialLayout"};
     Color lastPuzzleBg;
     Prefab<Text> letterTemplate;
 

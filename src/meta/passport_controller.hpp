@@ -19,15 +19,20 @@ std::string FormatStampDate(std::string_view city, DateTime date);
 class PassportController final : public SingletonBehaviour<PassportController> {
 public:
     /// The book; its parent is the passport screen.
-    Ref<Node> passport;
+    Wired<Ref<Node>> passport{"passport"};
     /// The cover, then the pages. A stamp is a child of its page, named as its city's key; the child
     /// "<key> slot" marks its place until then.
-    std::vector<Ref<Node>> pages;
-    Ref<Node> LeftPage1, LeftPage2, LeftPageCover;
-    Ref<Button> NextButton, PreButton, closebutton;
+    Wired<std::vector<Ref<Node>>> pages{"pages"};
+    Wired<Ref<Node>> LeftPage1{"LeftPage1"};
+    Wired<Ref<Node>> LeftPage2{"LeftPage2"};
+    Wired<Ref<Node>> LeftPageCover{"LeftPageCover"};
+    Wired<Ref<Button>> NextButton{"NextButton"};
+    Wired<Ref<Button>> PreButton{"PreButton"};
+    Wired<Ref<Button>> closebutton{"closebutton"};
 
-    Ref<Node> gameoverpanel, okbutton;
-    Ref<Text> finishDateText;
+    Wired<Ref<Node>> gameoverpanel{"gameoverpanel"};
+    Wired<Ref<Node>> okbutton{"okbutton"};
+    Wired<Ref<Text>> finishDateText{"finishDateText"};
 
     void OpenPassPortPanel();
     void ClosePassPortPanel();

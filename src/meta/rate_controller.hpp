@@ -15,11 +15,11 @@ public:
     /// Screenshots go straight to this application when it is installed.
     static constexpr const char* messenger = "com.whatsapp";
 
-    Ref<Node> RatePanel;
+    Wired<Ref<Node>> RatePanel{"RatePanel"};
     Color grayStar, yellowStar;
     std::array<Ref<Image>, 5> stars;
     /// Buttons that a shared screenshot leaves out; the screens that have them add them here.
-    std::vector<Ref<Node>> hiddenInScreenshots;
+    Wired<std::vector<Ref<Node>>> hiddenInScreenshots{"hiddenInScreenshots"};
 
     void OpenRatePanel();
     void CloseRatePanel();

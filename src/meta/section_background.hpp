@@ -7,7 +7,8 @@ namespace dizava {
 /// A section's scenery: the built-in picture, replaced by the downloaded one when there is one.
 class SectionBackground final : public Component {
 public:
-    Ref<Image> builtIn, downloaded;
+    Wired<Ref<Image>> builtIn{"builtIn"};
+    Wired<Ref<Image>> downloaded{"downloaded"};
 
     /// Does nothing for the section that is showing.
     void SetBackgroundImage(const std::string& sectionKey);

@@ -10,7 +10,9 @@ class Button;
 class SectionGiftAnimator final : public SingletonBehaviour<SectionGiftAnimator> {
 public:
     /// Inactive templates.
-    Ref<Node> CoinImageWidthPS, RandomHintTemplate, SectionGiftBox;
+    Wired<Ref<Node>> CoinImageWidthPS{"CoinImageWidthPS"};
+    Wired<Ref<Node>> RandomHintTemplate{"RandomHintTemplate"};
+    Wired<Ref<Node>> SectionGiftBox{"SectionGiftBox"};
 
     void AnimateBox();
     void EnableButtons(bool enabled);

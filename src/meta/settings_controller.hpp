@@ -12,13 +12,15 @@ class Toggle;
 /// The settings panel: the volumes, the reminder switch and the ways to reach the studio.
 class SettingsController final : public SingletonBehaviour<SettingsController> {
 public:
-    Ref<Node> SettingsPanel;
+    Wired<Ref<Node>> SettingsPanel{"SettingsPanel"};
     /// A column of the panel in which other features put their buttons.
-    Ref<Node> extraButtons;
-    Ref<Slider> musicSlider, soundSlider;
+    Wired<Ref<Node>> extraButtons{"extraButtons"};
+    Wired<Ref<Slider>> musicSlider{"musicSlider"};
+    Wired<Ref<Slider>> soundSlider{"soundSlider"};
     Sprite SoundOff, SoundOn, MusicOff, MusicOn;
-    Ref<Image> musicHandleImage, soundHandleImage;
-    Ref<Toggle> NotificatonImage;
+    Wired<Ref<Image>> musicHandleImage{"musicHandleImage"};
+    Wired<Ref<Image>> soundHandleImage{"soundHandleImage"};
+    Wired<Ref<Toggle>> NotificatonImage{"NotificatonImage"};
     int AllowNotification = 1;
 
     void OpenSettingsPanel();

@@ -21,15 +21,18 @@ class ShopController final : public SingletonBehaviour<ShopController> {
 public:
     RewardedVideoSource rewardedVideoSource = RewardedVideoSource::AfterShopPanelClosed;
 
-    Ref<Button> ShopButton;
-    Ref<Text> ShopCreditText;
+    Wired<Ref<Button>> ShopButton{"ShopButton"};
+    Wired<Ref<Text>> ShopCreditText{"ShopCreditText"};
     /// The template of a flying coin, and where flights end.
-    Ref<Node> CoinImageWidth, coinposofshop;
+    Wired<Ref<Node>> CoinImageWidth{"CoinImageWidth"};
+    Wired<Ref<Node>> coinposofshop{"coinposofshop"};
 
-    Ref<Node> ShopPanel, VideoPanel;
-    Ref<ScrollView> list;
-    Ref<Text> CoinCountText, videoInfoText;
-    Ref<Button> watchButton;
+    Wired<Ref<Node>> ShopPanel{"ShopPanel"};
+    Wired<Ref<Node>> VideoPanel{"VideoPanel"};
+    Wired<Ref<ScrollView>> list{"list"};
+    Wired<Ref<Text>> CoinCountText{"CoinCountText"};
+    Wired<Ref<Text>> videoInfoText{"videoInfoText"};
+    Wired<Ref<Button>> watchButton{"watchButton"};
     Sprite RandomHint, MultiHint, PickUpHint;
     /// The shop's entries, in the order of their purchase numbers; the bundles are the starter, daily, weekly
     /// and super bundle.

@@ -13,7 +13,10 @@ public:
     /// From 0 to 1. Whoever changes one calls its setter.
     float musicVolumeValue = 0.3f;
     float soundVolumeValue = 1;
-    Ref<AudioSource> bgmusicAudioSource, soundEffectsAudioSource, buttonClickAudioSource, coinAudioSource;
+    Wired<Ref<AudioSource>> bgmusicAudioSource{"bgmusicAudioSource"};
+    Wired<Ref<AudioSource>> soundEffectsAudioSource{"soundEffectsAudioSource"};
+    Wired<Ref<AudioSource>> buttonClickAudioSource{"buttonClickAudioSource"};
+    Wired<Ref<AudioSource>> coinAudioSource{"coinAudioSource"};
     std::string collectLetter = "collectLetter";
     std::string releaseLetter = "releaseLetter";
     std::string correctWord = "correctWord";

@@ -10,7 +10,7 @@ class Slider;
 /// Leads from the first scene to "Main".
 class Loader final : public Component {
 public:
-    Ref<Slider> slider;
+    Wired<Ref<Slider>> slider{"slider"};
 
     void Start() override { Run(LoadMain()); }
 
@@ -20,7 +20,9 @@ private:
 
 class SplashAnimationController final : public Component {
 public:
-    Ref<Node> firstTitleText, secondTitleText, buildings;
+    Wired<Ref<Node>> firstTitleText{"firstTitleText"};
+    Wired<Ref<Node>> secondTitleText{"secondTitleText"};
+    Wired<Ref<Node>> buildings{"buildings"};
 
     void Start() override { Run(Animate()); }
 
@@ -32,7 +34,7 @@ private:
 class ParticleEffectMainScreen final : public Component {
 public:
     /// An inactive template.
-    Ref<Particles> MainParticleSystem;
+    Wired<Ref<Particles>> MainParticleSystem{"MainParticleSystem"};
 
     void Start() override { Run(Bursts()); }
 

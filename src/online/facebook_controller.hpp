@@ -11,11 +11,14 @@ struct SocialResult;
 /// The panel that invites friends from the social network. Its login links no account.
 class FacebookController final : public SingletonBehaviour<FacebookController> {
 public:
-    Ref<Node> FacebookInvitePanel, InformText;
-    Ref<Button> FacebookInviteButton, FacebookLoginButtonOnSettingsScreen;
+    Wired<Ref<Node>> FacebookInvitePanel{"FacebookInvitePanel"};
+    Wired<Ref<Node>> InformText{"InformText"};
+    Wired<Ref<Button>> FacebookInviteButton{"FacebookInviteButton"};
+    Wired<Ref<Button>> FacebookLoginButtonOnSettingsScreen{"FacebookLoginButtonOnSettingsScreen"};
     /// Opens the panel.
-    Ref<Button> FacebookShareButton;
-    Ref<Node> FacebookIconOnShareButton, FacebookTextOnShareButton;
+    Wired<Ref<Button>> FacebookShareButton{"FacebookShareButton"};
+    Wired<Ref<Node>> FacebookIconOnShareButton{"FacebookIconOnShareButton"};
+    Wired<Ref<Node>> FacebookTextOnShareButton{"FacebookTextOnShareButton"};
 
     void OpenFacebookPanel();
     void CloseFacebookPanel();

@@ -16,10 +16,14 @@ class NakamaFacebookController final : public SingletonBehaviour<NakamaFacebookC
 public:
     static constexpr int firstLinkBonus = 200;
 
-    Ref<Node> FacebookConnectPanel, FacebookConnectInnerPanel, FacebookConnectConflictPanel;
-    Ref<Button> ConnectButtonFacebookConnectPanel, ConnectButtonSettingsScreen, ConnectButtonMainScreen;
-    Ref<Button> MigrateButton;
-    Ref<PlayerDataStorage> playerDataStorage;
+    Wired<Ref<Node>> FacebookConnectPanel{"FacebookConnectPanel"};
+    Wired<Ref<Node>> FacebookConnectInnerPanel{"FacebookConnectInnerPanel"};
+    Wired<Ref<Node>> FacebookConnectConflictPanel{"FacebookConnectConflictPanel"};
+    Wired<Ref<Button>> ConnectButtonFacebookConnectPanel{"ConnectButtonFacebookConnectPanel"};
+    Wired<Ref<Button>> ConnectButtonSettingsScreen{"ConnectButtonSettingsScreen"};
+    Wired<Ref<Button>> ConnectButtonMainScreen{"ConnectButtonMainScreen"};
+    Wired<Ref<Button>> MigrateButton{"MigrateButton"};
+    Wired<Ref<PlayerDataStorage>> playerDataStorage{"playerDataStorage"};
     /// The player's own picture, once it has come.
     Sprite FBSprite;
     /// This scene's login went through the social network.

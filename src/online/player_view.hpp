@@ -21,9 +21,9 @@ public:
     nakama::User User;
     PlayerMetadata playerMetadata;
     /// Made with AvatarImage.
-    Ref<Image> ProfileImage;
+    Wired<Ref<Image>> ProfileImage{"ProfileImage"};
     /// Each gets the short name; there may be none.
-    std::vector<Ref<Text>> nameTexts;
+    Wired<std::vector<Ref<Text>>> nameTexts{"nameTexts"};
 
     /// Sets `User` and runs the three steps below.
     void ShowPlayer(nakama::User user);

@@ -13,10 +13,11 @@ class PortraitUIController final : public SingletonBehaviour<PortraitUIControlle
 public:
     /// The grounds of the chosen tab's button and of the other.
     Color RedButtonSprite, BlackButtonSprite;
-    Ref<Button> PortraitsButton, CrownsButton;
-    Ref<Node> CrownAndPortraitPanel;
+    Wired<Ref<Button>> PortraitsButton{"PortraitsButton"};
+    Wired<Ref<Button>> CrownsButton{"CrownsButton"};
+    Wired<Ref<Node>> CrownAndPortraitPanel{"CrownAndPortraitPanel"};
     /// The room below the tabs, in which the season controller keeps its crown panel.
-    Ref<Node> CrownsPanel;
+    Wired<Ref<Node>> CrownsPanel{"CrownsPanel"};
 
     void OpenCrownAndPortraitPanel();
     void CloseCrownAndPortraitPanel();
@@ -34,9 +35,11 @@ private:
 /// The portraits tab: a carousel of silhouettes, which promises portraits to come.
 class PortraitPanelController final : public SingletonBehaviour<PortraitPanelController> {
 public:
-    Ref<Node> PortraitPanel, BackgroundImage, comingsoonText;
+    Wired<Ref<Node>> PortraitPanel{"PortraitPanel"};
+    Wired<Ref<Node>> BackgroundImage{"BackgroundImage"};
+    Wired<Ref<Node>> comingsoonText{"comingsoonText"};
     std::vector<Sprite> silhouettes;
-    Ref<Image> silhouetteImage;
+    Wired<Ref<Image>> silhouetteImage{"silhouetteImage"};
     int index = 0;
 
     void OpenPortraitPanel();

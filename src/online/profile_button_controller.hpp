@@ -11,8 +11,10 @@ class Image;
 class ProfileButtonController final : public SingletonBehaviour<ProfileButtonController, SideButton> {
 public:
     /// The look with the avatar, and the one before it is known.
-    Ref<Node> CusttomProfilePanel, DefaultProfilePanel;
-    Ref<Image> CustomProfileImage, CrownProfileImage;
+    Wired<Ref<Node>> CusttomProfilePanel{"CusttomProfilePanel"};
+    Wired<Ref<Node>> DefaultProfilePanel{"DefaultProfilePanel"};
+    Wired<Ref<Image>> CustomProfileImage{"CustomProfileImage"};
+    Wired<Ref<Image>> CrownProfileImage{"CrownProfileImage"};
 
     void HandleClick() override;
     void Start() override;
@@ -28,8 +30,8 @@ private:
 /// The player's avatar and name at the top of the profile. The button among its children opens the editor.
 class ProfileImageSetter final : public SingletonBehaviour<ProfileImageSetter> {
 public:
-    Ref<Image> CustomProfileImage;
-    Ref<Text> DisplayNameText;
+    Wired<Ref<Image>> CustomProfileImage{"CustomProfileImage"};
+    Wired<Ref<Text>> DisplayNameText{"DisplayNameText"};
 
     void SetProfileImage();
 

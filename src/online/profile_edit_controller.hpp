@@ -13,8 +13,8 @@ class TextInput;
 /// One cell of the editor's grid of avatars.
 class ProfileButton final : public Component {
 public:
-    Ref<Image> ProfileImage;
-    Ref<Node> ProfileFrame;
+    Wired<Ref<Image>> ProfileImage{"ProfileImage"};
+    Wired<Ref<Node>> ProfileFrame{"ProfileFrame"};
     int ProfileImageIndex = 0;
 
     void SetUp(int index, bool selected);
@@ -24,9 +24,12 @@ public:
 /// The dialog in which the player chooses a name and an avatar. The first time, it must be saved to be left.
 class ProfileEditController final : public SingletonBehaviour<ProfileEditController> {
 public:
-    Ref<Node> ProfileEditPanel, ProfileDisplayNameWarningText, ProfilePictureContainer;
-    Ref<TextInput> ProfileDisplayNameInputField;
-    Ref<Button> ProfileUpdateButton, CloseButton;
+    Wired<Ref<Node>> ProfileEditPanel{"ProfileEditPanel"};
+    Wired<Ref<Node>> ProfileDisplayNameWarningText{"ProfileDisplayNameWarningText"};
+    Wired<Ref<Node>> ProfilePictureContainer{"ProfilePictureContainer"};
+    Wired<Ref<TextInput>> ProfileDisplayNameInputField{"ProfileDisplayNameInputField"};
+    Wired<Ref<Button>> ProfileUpdateButton{"ProfileUpdateButton"};
+    Wired<Ref<Button>> CloseButton{"CloseButton"};
     Ref<ProfileButton> SelectedProfileButton;
 
     void OpenProfileEditPanel();

@@ -10,9 +10,9 @@ class Text;
 /// it. Derive from SingletonBehaviour<T, SideButton>, and build it with AddSideButton.
 class SideButton : public Component {
 public:
-    Ref<Node> Button;
+    Wired<Ref<Node>> Button{"Button"};
     /// Its parent is the bubble that fades and moves.
-    Ref<Text> WarningText;
+    Wired<Ref<Text>> WarningText{"WarningText"};
     Vec2 HidePosition, ShowPosition;
 
     /// Out of sight at once.

@@ -86,8 +86,9 @@ void BuildSettings(const MainScene& scene) {
     BuildButtons(column, settings);
 
     const LevelManager& level = *LevelManager::instance;
-    for (const Ref<Node>& opener : {GameManager::instance->SettingsButtonInMainScreen,
-                                    Ref<Node>(level.SettingsButton->node), level.SettingsButtonOnFinish}) {
+    for (const Ref<Node>& opener : std::initializer_list<Ref<Node>>{
+             GameManager::instance->SettingsButtonInMainScreen, Ref<Node>(level.SettingsButton->node),
+             level.SettingsButtonOnFinish}) {
         opener->Get<Button>()->onClick.Add(settings, &SettingsController::OpenSettingsPanel);
     }
 }

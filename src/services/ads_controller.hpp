@@ -18,7 +18,8 @@ public:
     static inline Ref<AdsController> instance;
 
     /// The bottom anchor of GamePanel is where the banner's room begins.
-    Ref<Node> NakamaButtonPanel, GamePanel;
+    Wired<Ref<Node>> NakamaButtonPanel{"NakamaButtonPanel"};
+    Wired<Ref<Node>> GamePanel{"GamePanel"};
 
     static void ShowBanner();
     static void HideBanner();

@@ -46,10 +46,12 @@ private:
 class CrossPromoScript final : public Component {
 public:
     /// All that can be seen of the card.
-    Ref<Node> videoContainer;
-    Ref<VideoPlayer> videoPlayer;
-    Ref<Text> nameText, buttonPlayText;
-    Ref<Button> downloadButton, playButton;
+    Wired<Ref<Node>> videoContainer{"videoContainer"};
+    Wired<Ref<VideoPlayer>> videoPlayer{"videoPlayer"};
+    Wired<Ref<Text>> nameText{"nameText"};
+    Wired<Ref<Text>> buttonPlayText{"buttonPlayText"};
+    Wired<Ref<Button>> downloadButton{"downloadButton"};
+    Wired<Ref<Button>> playButton{"playButton"};
     bool isLogFirebaseEvent = false;
     std::string firebaseShowEventName, firebaseClickEventName;
 

@@ -11,8 +11,11 @@ class Text;
 /// The do-not-sell screen.
 class CustomGdpr final : public Component {
 public:
-    Ref<Text> headerText, descriptionText, acceptText, consentText;
-    Ref<Button> acceptButton;
+    Wired<Ref<Text>> headerText{"headerText"};
+    Wired<Ref<Text>> descriptionText{"descriptionText"};
+    Wired<Ref<Text>> acceptText{"acceptText"};
+    Wired<Ref<Text>> consentText{"consentText"};
+    Wired<Ref<Button>> acceptButton{"acceptButton"};
     /// A two-letter code, for LocalizeTexts.
     std::string language;
 
@@ -27,8 +30,8 @@ public:
 class CustomGdprSwitchToggle final : public Component {
 public:
     /// Placed for off; on is its mirror image through the centre.
-    Ref<Node> handle;
-    Ref<Box> backgroundImage;
+    Wired<Ref<Node>> handle{"handle"};
+    Wired<Ref<Box>> backgroundImage{"backgroundImage"};
     Color onBackground, offBackground;
 
     void Start() override;
@@ -59,8 +62,10 @@ public:
 /// For developers: resets the consent, and shows and hides a tab.
 class TovraGdprTester final : public Component {
 public:
-    Ref<Button> resetConsentButton, openSettingsButton, closeSettingsButton;
-    Ref<Node> settingsTab;
+    Wired<Ref<Button>> resetConsentButton{"resetConsentButton"};
+    Wired<Ref<Button>> openSettingsButton{"openSettingsButton"};
+    Wired<Ref<Button>> closeSettingsButton{"closeSettingsButton"};
+    Wired<Ref<Node>> settingsTab{"settingsTab"};
 
     void Start() override;
 };

@@ -16,7 +16,7 @@ public:
     static constexpr const char* DO_NOT_SELL_KEY = "com.tovragdpr.doNotSell";
 
     /// May be absent.
-    Ref<CustomGdpr> customGdpr;
+    Wired<Ref<CustomGdpr>> customGdpr{"customGdpr"};
 
     /// Made when there is none; it lasts for the whole run.
     static Ref<TovraGdprManager> Instance();

@@ -30,9 +30,13 @@ public:
 /// Six lists that choose the parts of a badge, and its preview.
 class TeamBadgeGeneratorController final : public Component {
 public:
-    Ref<dizava::TeamBadge> TeamBadge;
-    Ref<SnapList> FrameScroller, BackgroundColorScroller, PatternScroller, PatternColorScroller,
-        SymbolScroller, SymbolColorScroller;
+    Wired<Ref<dizava::TeamBadge>> TeamBadge{"TeamBadge"};
+    Wired<Ref<SnapList>> FrameScroller{"FrameScroller"};
+    Wired<Ref<SnapList>> BackgroundColorScroller{"BackgroundColorScroller"};
+    Wired<Ref<SnapList>> PatternScroller{"PatternScroller"};
+    Wired<Ref<SnapList>> PatternColorScroller{"PatternColorScroller"};
+    Wired<Ref<SnapList>> SymbolScroller{"SymbolScroller"};
+    Wired<Ref<SnapList>> SymbolColorScroller{"SymbolColorScroller"};
 
     void OpenTeamBadgeGeneratorPanel();
     void InitScrollerListeners();
@@ -45,7 +49,7 @@ private:
 
 class TeamBadgeCreateTab final : public TeamMenuTab {
 public:
-    Ref<TeamBadgeGeneratorController> teamBadgeGeneratorController;
+    Wired<Ref<TeamBadgeGeneratorController>> teamBadgeGeneratorController{"teamBadgeGeneratorController"};
 
     void Show() override;
     void OnSaveButtonClicked();

@@ -9,8 +9,10 @@ class Button;
 /// A text message in a bubble that takes the size of what it says.
 class ChatUserMessage final : public PlayerView {
 public:
-    Ref<Text> DisplayNameText, MessageDateText, MessageText;
-    Ref<Node> Bubble;
+    Wired<Ref<Text>> DisplayNameText{"DisplayNameText"};
+    Wired<Ref<Text>> MessageDateText{"MessageDateText"};
+    Wired<Ref<Text>> MessageText{"MessageText"};
+    Wired<Ref<Node>> Bubble{"Bubble"};
     /// What the bubble needs beyond its widest line and the height of the message.
     Vec2 padding;
 
@@ -21,7 +23,8 @@ public:
 /// Someone's request to join, for the leader to answer.
 class ChatUserRequest final : public PlayerView {
 public:
-    Ref<Button> AcceptButton, DeclineButton;
+    Wired<Ref<Button>> AcceptButton{"AcceptButton"};
+    Wired<Ref<Button>> DeclineButton{"DeclineButton"};
 
     void Set(const nakama::User& user) { ShowPlayer(user); }
     void OnClickAcceptButton();

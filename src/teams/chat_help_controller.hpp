@@ -35,8 +35,8 @@ inline ChatHelpController& Helps() {
 /// Asks the team for help, then counts down until it may be asked again.
 class ChatAskHelpButton final : public Component {
 public:
-    Ref<Button> button;
-    Ref<Text> buttonText;
+    Wired<Ref<Button>> button{"button"};
+    Wired<Ref<Text>> buttonText{"buttonText"};
     int disableDurationInMinutes = 2;
 
     /// Opens or closes the button by the player's own record.

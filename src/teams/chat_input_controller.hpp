@@ -11,9 +11,9 @@ class TextInput;
 class ChatInputController final : public Component {
 public:
     /// Holds the list, and is moved to make room for an on-screen keyboard.
-    Ref<Node> ChatContentPanel;
-    Ref<TextInput> InputField;
-    Ref<dizava::ChatAskHelpButton> ChatAskHelpButton;
+    Wired<Ref<Node>> ChatContentPanel{"ChatContentPanel"};
+    Wired<Ref<TextInput>> InputField{"InputField"};
+    Wired<Ref<dizava::ChatAskHelpButton>> ChatAskHelpButton{"ChatAskHelpButton"};
 
     /// These two take the text out of the field once it is sent.
     void SendChatInput();

@@ -10,11 +10,13 @@ class Button;
 /// A request for help in the chat. Others help by its button, and its owner collects the hint by it.
 class ChatUserHelp final : public PlayerView {
 public:
-    Ref<Box> ColoredBGImage;
-    Ref<Text> DisplayNameText, HelpCountText, ClickReactionText;
-    Ref<Button> HelpButton;
-    std::vector<Ref<Image>> HelpSteps;
-    Ref<Image> BulbLight;
+    Wired<Ref<Box>> ColoredBGImage{"ColoredBGImage"};
+    Wired<Ref<Text>> DisplayNameText{"DisplayNameText"};
+    Wired<Ref<Text>> HelpCountText{"HelpCountText"};
+    Wired<Ref<Text>> ClickReactionText{"ClickReactionText"};
+    Wired<Ref<Button>> HelpButton{"HelpButton"};
+    Wired<std::vector<Ref<Image>>> HelpSteps{"HelpSteps"};
+    Wired<Ref<Image>> BulbLight{"BulbLight"};
     Color HelpEmptyYour, HelpEmptyOther, HelpFull, GreenColor, RedColor, yourRequestColor, othersRequestColor;
     dizava::ChatHelpMetadata ChatHelpMetadata;
 

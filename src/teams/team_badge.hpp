@@ -33,7 +33,11 @@ public:
 class TeamBadge final : public Component, public BadgeIndices {
 public:
     /// FrameMask lies beneath the others, as the badge's shadow.
-    Ref<Image> Frame, FrameMask, Pattern, Symbol, Background;
+    Wired<Ref<Image>> Frame{"Frame"};
+    Wired<Ref<Image>> FrameMask{"FrameMask"};
+    Wired<Ref<Image>> Pattern{"Pattern"};
+    Wired<Ref<Image>> Symbol{"Symbol"};
+    Wired<Ref<Image>> Background{"Background"};
     std::string BadgeString;
 
     /// Stores the indices as BadgeString, and gives that.

@@ -10,8 +10,9 @@ class TeamBadge;
 /// The way into the team menu. It slides in once the player's membership is known.
 class TeamButtonController final : public SingletonBehaviour<TeamButtonController, SideButton> {
 public:
-    Ref<Node> NoTeamPanel, NotiIcon;
-    Ref<dizava::TeamBadge> TeamBadge;
+    Wired<Ref<Node>> NoTeamPanel{"NoTeamPanel"};
+    Wired<Ref<Node>> NotiIcon{"NotiIcon"};
+    Wired<Ref<dizava::TeamBadge>> TeamBadge{"TeamBadge"};
 
     /// Shows the own team's badge, as it was when first shown, or the look for no team.
     void SetTeamBadge();

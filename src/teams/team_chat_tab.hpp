@@ -21,8 +21,8 @@ public:
     Prefab<ChatUserRequest> ChatUserMessageRequest;
     Prefab<dizava::ChatUserHelp> ChatUserHelp;
     /// The content of a scroll view.
-    Ref<Node> container;
-    Ref<dizava::ChatInputController> ChatInputController;
+    Wired<Ref<Node>> container{"container"};
+    Wired<Ref<dizava::ChatInputController>> ChatInputController{"ChatInputController"};
 
     /// The promotions shown since the history was loaded.
     std::vector<nakama::ChannelMessage> addedServerChatMessages;

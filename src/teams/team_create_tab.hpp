@@ -19,10 +19,16 @@ public:
 /// The form that founds a team, or edits the one that the player leads.
 class TeamCreateTab final : public TeamMenuTab {
 public:
-    Ref<TextInput> TeamNameInput, TeamDescInput;
-    Ref<Toggle> RequiredScoreNo, RequiredScore25000, RequiredScore50000, JoinTypeAnyone, JoinTypeByRequest;
-    Ref<dizava::TeamBadge> TeamBadge;
-    Ref<Node> ForCreate, ForEdit;
+    Wired<Ref<TextInput>> TeamNameInput{"TeamNameInput"};
+    Wired<Ref<TextInput>> TeamDescInput{"TeamDescInput"};
+    Wired<Ref<Toggle>> RequiredScoreNo{"RequiredScoreNo"};
+    Wired<Ref<Toggle>> RequiredScore25000{"RequiredScore25000"};
+    Wired<Ref<Toggle>> RequiredScore50000{"RequiredScore50000"};
+    Wired<Ref<Toggle>> JoinTypeAnyone{"JoinTypeAnyone"};
+    Wired<Ref<Toggle>> JoinTypeByRequest{"JoinTypeByRequest"};
+    Wired<Ref<dizava::TeamBadge>> TeamBadge{"TeamBadge"};
+    Wired<Ref<Node>> ForCreate{"ForCreate"};
+    Wired<Ref<Node>> ForEdit{"ForEdit"};
 
     void Show() override;
     void OnClickGenerateTeamButton();

@@ -25,9 +25,11 @@ struct TeamJoinButton {
 class TeamSearchResultItem final : public Component {
 public:
     ApiJoinGroup group;
-    Ref<TeamBadge> teamBadge;
-    Ref<Text> teamNameText, membersText, criteriaText;
-    Ref<Node> criteriaContainer;
+    Wired<Ref<TeamBadge>> teamBadge{"teamBadge"};
+    Wired<Ref<Text>> teamNameText{"teamNameText"};
+    Wired<Ref<Text>> membersText{"membersText"};
+    Wired<Ref<Text>> criteriaText{"criteriaText"};
+    Wired<Ref<Node>> criteriaContainer{"criteriaContainer"};
     TeamJoinButton joinButton;
 
     void Set(ApiJoinGroup shown);
@@ -71,7 +73,7 @@ private:
 class TeamSearchResultTab final : public TeamCardsTab {
 public:
     /// Shown until the first search.
-    Ref<Node> InvitationPanel;
+    Wired<Ref<Node>> InvitationPanel{"InvitationPanel"};
 
     void Show() override;
     void SearchByName(const std::string& text);

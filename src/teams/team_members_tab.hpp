@@ -10,9 +10,10 @@ namespace dizava {
 /// A member's row, in the members tab and in the details of a team.
 class TeamMemberEntry final : public PlayerRow {
 public:
-    Ref<Node> LeaderImage, KickButtonContainer;
-    Ref<Text> HelpText;
-    Ref<Button> KickButton;
+    Wired<Ref<Node>> LeaderImage{"LeaderImage"};
+    Wired<Ref<Node>> KickButtonContainer{"KickButtonContainer"};
+    Wired<Ref<Text>> HelpText{"HelpText"};
+    Wired<Ref<Button>> KickButton{"KickButton"};
 
     /// `helps` are the records of the member's team.
     void Set(const GroupMember& member, int rank, const HelpRecords& helps);

@@ -11,11 +11,17 @@ class TextInput;
 /// The bar above the content of the tabs: the own team, a line of advice, or the search field.
 class TeamMenuInfoBar final : public Component {
 public:
-    Ref<Node> searchBar, infoWithoutTeam, infoWithTeam;
-    Ref<TextInput> searchInputField;
-    Ref<Text> infoWithoutTeamText, teamName, onlineUserCountText;
-    Ref<TeamBadge> teamBadge;
-    Ref<Node> teamInfoButton, withTeamInfoPopupButton, kickUserButton;
+    Wired<Ref<Node>> searchBar{"searchBar"};
+    Wired<Ref<Node>> infoWithoutTeam{"infoWithoutTeam"};
+    Wired<Ref<Node>> infoWithTeam{"infoWithTeam"};
+    Wired<Ref<TextInput>> searchInputField{"searchInputField"};
+    Wired<Ref<Text>> infoWithoutTeamText{"infoWithoutTeamText"};
+    Wired<Ref<Text>> teamName{"teamName"};
+    Wired<Ref<Text>> onlineUserCountText{"onlineUserCountText"};
+    Wired<Ref<TeamBadge>> teamBadge{"teamBadge"};
+    Wired<Ref<Node>> teamInfoButton{"teamInfoButton"};
+    Wired<Ref<Node>> withTeamInfoPopupButton{"withTeamInfoPopupButton"};
+    Wired<Ref<Node>> kickUserButton{"kickUserButton"};
     Sprite editUserSprite, doneEditUserSprite;
     /// The member rows show their kick buttons.
     bool showKickButton = false;

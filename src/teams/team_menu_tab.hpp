@@ -24,8 +24,8 @@ protected:
 class TeamListTab : public TeamMenuTab {
 public:
     /// The content of a scroll view.
-    Ref<Node> container;
-    Ref<Node> NoDataPanel;
+    Wired<Ref<Node>> container{"container"};
+    Wired<Ref<Node>> NoDataPanel{"NoDataPanel"};
 
 protected:
     void ClearList(bool staysEmpty);
@@ -33,9 +33,9 @@ protected:
 
 class TeamMenuTabButton final : public Component {
 public:
-    Ref<Button> button;
-    Ref<Box> bgImage;
-    Ref<Text> buttonText;
+    Wired<Ref<Button>> button{"button"};
+    Wired<Ref<Box>> bgImage{"bgImage"};
+    Wired<Ref<Text>> buttonText{"buttonText"};
     Color activeColor, inActiveColor, InactiveTextColor = colors::white.WithAlpha(0.5f);
     std::string HasTeamText, HasNoTeamText;
 

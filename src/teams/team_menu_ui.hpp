@@ -52,19 +52,21 @@ public:
     /// Who is in the channel. A player who reconnects may be there twice for a moment, and counts once.
     std::vector<nakama::Presence> roomUsers;
 
-    Ref<Node> Panel, BackButton, WaitingPanel;
+    Wired<Ref<Node>> Panel{"Panel"};
+    Wired<Ref<Node>> BackButton{"BackButton"};
+    Wired<Ref<Node>> WaitingPanel{"WaitingPanel"};
     /// In the order of TeamTabButton.
-    std::vector<Ref<TeamMenuTabButton>> tabButtons;
-    Ref<TeamMenuInfoBar> infoBar;
-    Ref<TeamJoinResultTab> joinTab;
-    Ref<TeamMembersTab> membersTab;
-    Ref<TeamSearchResultTab> searchTab;
-    Ref<TeamCreateTab> createTab;
-    Ref<TeamBadgeCreateTab> badgeTab;
-    Ref<TeamChatTab> chatTab;
-    Ref<TeamInfoWithMembersPopUp> teamInfoWithMembers;
-    Ref<TeamInfoWithoutMembersPopUp> teamInfoWithoutMembers;
-    Ref<TeamInfoPopUp> teamInfoPop;
+    Wired<std::vector<Ref<TeamMenuTabButton>>> tabButtons{"tabButtons"};
+    Wired<Ref<TeamMenuInfoBar>> infoBar{"infoBar"};
+    Wired<Ref<TeamJoinResultTab>> joinTab{"joinTab"};
+    Wired<Ref<TeamMembersTab>> membersTab{"membersTab"};
+    Wired<Ref<TeamSearchResultTab>> searchTab{"searchTab"};
+    Wired<Ref<TeamCreateTab>> createTab{"createTab"};
+    Wired<Ref<TeamBadgeCreateTab>> badgeTab{"badgeTab"};
+    Wired<Ref<TeamChatTab>> chatTab{"chatTab"};
+    Wired<Ref<TeamInfoWithMembersPopUp>> teamInfoWithMembers{"teamInfoWithMembers"};
+    Wired<Ref<TeamInfoWithoutMembersPopUp>> teamInfoWithoutMembers{"teamInfoWithoutMembers"};
+    Wired<Ref<TeamInfoPopUp>> teamInfoPop{"teamInfoPop"};
 
     // team_menu.cpp
     bool IsOpen() const { return Panel->IsActive(); }

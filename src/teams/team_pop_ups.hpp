@@ -15,9 +15,14 @@ public:
 /// The facts about a team that head its pop-up.
 class TeamSummaryPopUp : public TeamInfoPopUp {
 public:
-    Ref<TeamBadge> teamBadge;
-    Ref<Text> teamNameText, teamDescText, teamMembersCountText;
-    Ref<Text> teamScoreText, teamHelpText, teamRequiredText, teamJoinTypeText;
+    Wired<Ref<TeamBadge>> teamBadge{"teamBadge"};
+    Wired<Ref<Text>> teamNameText{"teamNameText"};
+    Wired<Ref<Text>> teamDescText{"teamDescText"};
+    Wired<Ref<Text>> teamMembersCountText{"teamMembersCountText"};
+    Wired<Ref<Text>> teamScoreText{"teamScoreText"};
+    Wired<Ref<Text>> teamHelpText{"teamHelpText"};
+    Wired<Ref<Text>> teamRequiredText{"teamRequiredText"};
+    Wired<Ref<Text>> teamJoinTypeText{"teamJoinTypeText"};
 
 protected:
     /// Leaves the two totals empty.
@@ -31,7 +36,7 @@ class TeamInfoWithMembersPopUp final : public TeamSummaryPopUp, public Roster {
 public:
     TeamJoinButton joinGroupButton;
     /// The content of a scroll view.
-    Ref<Node> container;
+    Wired<Ref<Node>> container{"container"};
     Prefab<TeamMemberEntry> entryTemplate;
     ApiJoinGroup displayedGroup;
     HelpRecords UserHelps;
@@ -60,7 +65,8 @@ private:
 /// The player's own team, with the ways to leave and to edit it.
 class TeamInfoWithoutMembersPopUp final : public TeamSummaryPopUp {
 public:
-    Ref<Node> ForAdmin, ForNormal;
+    Wired<Ref<Node>> ForAdmin{"ForAdmin"};
+    Wired<Ref<Node>> ForNormal{"ForNormal"};
     /// The edit form works on this record.
     dizava::TeamCreationInfo TeamCreationInfo;
 
