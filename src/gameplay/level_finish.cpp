@@ -83,6 +83,7 @@ void LevelManager::GameOver() {
     progress.setScore(int64_t{progress.score()} + LevelPoint);
     LeaderboardDataController::instance->PostScores();
     owedCoins_->Owe(end_.extraWordCoins);
+    if (end_.sectionGift) SectionGiftAnimator::instance->OweGift();
     progress.Advance(end_.advance);
     if (end_.firstCompletion) AskAboutFeaturesOpenedNow();
     RunInLevel(OpenFinishLevel());

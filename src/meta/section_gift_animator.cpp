@@ -9,7 +9,9 @@
 #include "meta/coin_flight.hpp"
 #include "meta/gift_motion.hpp"
 #include "meta/gift_rules.hpp"
+#include "meta/owed_coins.hpp"
 #include "meta/shop_controller.hpp"
+#include "platform/preferences.hpp"
 #include "services/ads_controller.hpp"
 #include "services/remote_config_controller.hpp"
 
@@ -25,11 +27,20 @@ void ShowCollectButton(Button& button, int coins, float seconds) {
 
 }  // namespace
 
-void SectionGiftAnimator::AnimateBox() {
+void SectionGiftAnimator::Awake() {
+    SingletonBehaviour::Awake();
+    owedGift_ = node.Add<OwedCoins>();
+}
+
+void SectionGiftAnimator::OweGift() {
     PutGiftAway();
     giftCoins_ = SectionGiftCoins(RemoteConfigController::level_finish_gift_coin);
     giftPending_ = true;
-    presenting_ = Run(PresentBox());
+    owedGift_->Owe(GiftPaid(giftCoins_, false));
+}
+
+void SectionGiftAnimator::AnimateBox() {
+    if (giftPending_) presenting_ = Run(PresentBox());
 }
 
 Sequence SectionGiftAnimator::PresentBox() {
@@ -105,9 +116,13 @@ void SectionGiftAnimator::CollectGift(bool doubled) {
     const int coinCount = GiftPaid(giftCoins_, doubled);
     if (coinCount <= 0) return LevelManager::instance->Next();
     if (box) DestroyAfter(*box, 2);
-    const double before = Progress().credit();
-    ShopController::instance->SaveCredit(coinCount);
-    collecting_ = Run(FlyCollectedCoins(coinCount, before));
+    {
+        // The plain gift may have been paid already, by a pause; a video adds it once more.
+        const PreferenceBatch together;
+        owedGift_->PayAll();
+        if (doubled) ShopController::instance->SaveCredit(giftCoins_);
+    }
+    collecting_ = Run(FlyCollectedCoins(coinCount, Progress().credit() - coinCount));
 }
 
 Sequence SectionGiftAnimator::FlyCollectedCoins(int coinCount, double before) {
@@ -140,7 +155,7 @@ void SectionGiftAnimator::PutGiftAway() {
     if (collecting_.IsRunning()) Sounds().StopIncreaseCoin();
     collecting_.Stop();
     if (box) box->Destroy();
-    if (std::exchange(giftPending_, false)) ShopController::instance->SaveCredit(GiftPaid(giftCoins_, false));
+    if (std::exchange(giftPending_, false)) owedGift_->PayAll();
 }
 
 }  // namespace dizava

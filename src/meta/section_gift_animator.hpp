@@ -5,6 +5,7 @@
 namespace dizava {
 
 class Button;
+class OwedCoins;
 
 /// The gift box that ends a section, and the grants that other screens fly to the coin counter.
 class SectionGiftAnimator final : public SingletonBehaviour<SectionGiftAnimator> {
@@ -14,10 +15,16 @@ public:
     Wired<Ref<Node>> RandomHintTemplate{"RandomHintTemplate"};
     Wired<Ref<Node>> SectionGiftBox{"SectionGiftBox"};
 
+    void Awake() override;
+
+    /// Decides the gift that ends the section and keeps it as owed, in the write that completes the
+    /// section, so that it is paid once however the run ends.
+    void OweGift();
+    /// Shows the owed gift in its box.
     void AnimateBox();
     void EnableButtons(bool enabled);
     void OnClickCollectButton();
-    /// Pays the gift, twice over after a video, and leads on to the next level. Each box pays once; later
+    /// Pays the gift, twice over after a video, and leads on to the next level. Each gift pays once; later
     /// calls do nothing.
     void CollectGift(bool doubled);
     /// For when the finish panel goes: removes the box, paying the plain gift if it was not collected.
@@ -48,9 +55,12 @@ private:
 
     Ref<Node> box, CoinImagBig;
     Ref<Button> CollectButton, CollectDouble, CollectPlain;
-    /// The box's gift, decided as it is presented; every label and payment of the box is made from it.
+    /// The gift, decided as it is owed; every label and payment of the box is made from it.
     int giftCoins_ = 0;
     bool giftPending_ = false;
+    /// The plain gift until it is collected. A pause or the end of the scene pays it, and a kill leaves it to
+    /// the next start.
+    Ref<OwedCoins> owedGift_;
     SequenceHandle presenting_, collecting_;
 
     struct CoinButtonHome {

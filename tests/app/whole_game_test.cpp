@@ -39,7 +39,8 @@ TEST_F(WholeGame, CanBePlayedToItsEnd) {
 /// A dizava-drive that plays on and on, printing its state now and then.
 class PlayingProcess {
 public:
-    PlayingProcess(const std::filesystem::path& dataFolder, const std::filesystem::path& script) {
+    PlayingProcess(const std::filesystem::path& dataFolder, const std::filesystem::path& script,
+                   std::vector<std::string> settings = {}) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
         posix_spawn_file_actions_t files;
@@ -49,8 +50,11 @@ public:
         posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         std::string program = AssetsFolder().parent_path() / "bin/dizava-drive",
                     option = "--data-dir=" + dataFolder.string();
-        char* arguments[] = {program.data(), option.data(), nullptr};
-        const int failure = posix_spawn(&process_, program.c_str(), &files, nullptr, arguments, environ);
+        std::vector<char*> arguments{program.data(), option.data()};
+        for (std::string& setting : settings) arguments.push_back(setting.insert(0, "--set=").data());
+        arguments.push_back(nullptr);
+        const int failure =
+            posix_spawn(&process_, program.c_str(), &files, nullptr, arguments.data(), environ);
         posix_spawn_file_actions_destroy(&files);
         close(ends[1]);
         output_ = fdopen(ends[0], "r");
@@ -93,6 +97,34 @@ TEST_F(WholeGame, KilledAtAnyMomentItKeepsItsLevelsAndTheirScore) {
         ASSERT_GE(Progress().highestPuzzleIndex(), completed);
         ASSERT_EQ(Progress().score(), LettersInLevels(Progress().highestPuzzleIndex()));
         Play().ReachLevel();
+        Quit();
+    }
+}
+
+TEST_F(WholeGame, KilledBeforeOrWhileASectionGiftShowsItPaysTheGiftOnce) {
+    const TempFolder scripts;
+    for (const bool boxShows : {false, true}) {
+        WriteFileAtomically(scripts / "play",
+                            fmt::format("solve\nwait {}\nstate\nwait 100000\n", boxShows ? 12 : 1));
+        LaunchAfter(8);
+        Quit();
+        int shown = 0;
+        {
+            // Without interstitials, which would cover the box.
+            PlayingProcess playing(folder.Path(), scripts / "play",
+                                   {"mediation_fill=banner,rewarded", "backfill_fill=banner,rewarded"});
+            const nlohmann::json state = playing.NextState();
+            ASSERT_EQ(state["highestPuzzleIndex"], 9);
+            const auto buttons = state["buttons"].get<std::vector<std::string>>();
+            ASSERT_EQ(std::ranges::count(buttons, "CollectPlain"), boxShows ? 1 : 0);
+            shown = state["credit"];
+        }
+        Launch().Wait(2);
+        EXPECT_EQ(Progress().credit(), shown + 20) << boxShows;
+        EXPECT_EQ(Progress().currentPuzzleIndex(), 9) << boxShows;
+        Play().ReachLevel();
+        game->Wait(3);
+        EXPECT_EQ(Progress().credit(), shown + 20) << boxShows << ": the gift does not come back";
         Quit();
     }
 }

@@ -42,6 +42,13 @@ struct Frames : Stage {
     Due background;
 };
 
+/// Whether the rest asks for later moments than `own`, so that `own` decides the moments they ask for
+/// together.
+bool LeavesRoomFor(const Due& own, const Due& rest) {
+    const auto earlier = [](double mine, double theirs) { return mine == Due::never || mine < theirs; };
+    return earlier(own.gameTime, rest.gameTime) && earlier(own.realTime, rest.realTime);
+}
+
 void ExpectMoment(double found, double expected) {
     if (std::isinf(expected)) {
         EXPECT_EQ(found, expected);
@@ -67,8 +74,11 @@ TEST_F(Frames, WhatWaitsSaysWhenItIsDue) {
     };
     for (const auto& [wait, due] : cases) {
         Reload();
-        game->WaitUntil("a quiet frame", [&] { return engine().NextDue() != Due::Now(); });
-        background = Settled();
+        // A moment that the rest asks for earlier would hide the case's own.
+        game->WaitUntil("the rest to ask for a later moment than the case", [&] {
+            background = Settled();
+            return background != Due::Now() && LeavesRoomFor(due(GameTime(), RealTime()), background);
+        });
         Waiter& waiter = Holder().Add<Waiter>();
         const Due expected = BesideTheRest(due(GameTime(), RealTime()));
         waiter.Run(waiter.Await(wait));

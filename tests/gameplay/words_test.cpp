@@ -39,6 +39,26 @@ TEST_F(Words, AWholeLevelPaysItsLettersItsBonusWordAndItsExtraWords) {
     EXPECT_TRUE(game->Shows(FormatN0(Progress().credit())));
 }
 
+TEST_F(Words, AReplayedLevelPaysNothingForItsBonusWord) {
+    OpenLevel();
+    const Puzzle level = Level();
+    Play().Play(1);
+    const int before = Progress().credit();
+
+    ScreenManager().OpenSubLevelPanel(level.puzzleLevel);
+    game->WaitForButton(fmt::format("Level{}", levelIndex % levelsPerSection + 1));
+    game->Tap(fmt::format("Level{}", levelIndex % levelsPerSection + 1));
+    game->WaitUntil("the wheel", CanSwipe);
+    ASSERT_EQ(Level().name, level.name);
+    Swipe(BonusWord().word, 3);
+    EXPECT_THAT(FoundWords(), ElementsAre(BonusWord().word));
+    EXPECT_EQ(Progress().credit(), before);
+    Play().SolveLevel();
+    Play().ReachLevel();
+    EXPECT_EQ(Progress().credit(), before);
+    EXPECT_EQ(Progress().highestPuzzleIndex(), levelIndex + 1);
+}
+
 TEST_F(Words, TheWordBagClosesHoweverOftenItsCloseButtonIsTapped) {
     OpenLevel();
     Swipe(ExtraWord());

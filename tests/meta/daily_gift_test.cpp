@@ -51,6 +51,16 @@ TEST_F(DailyGift, ComesOnceADayAndIsDoubledByAVideo) {
     EXPECT_EQ(Events("ce_returned_within_7_days"), 1);
 }
 
+TEST_F(DailyGift, TheStreakGoesOnFromTheLastDayOfALeapYear) {
+    options.now = DateTime::From(2024, 12, 31, 12);
+    Launch().Wait(5);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Prefs().GetInt("DR_LastDOY"), 366);
+    ComeBackAfter(1);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 2);
+}
+
 TEST_F(DailyGift, AndTheLeaderboardTutorialWaitForEachOther) {
     Prefs().SetInt("LeaderboardButtonTutorialShowed", 0);
     const auto tutorialShows = [] { return NewTutorialController::instance->TutorialPanel->IsActive(); };

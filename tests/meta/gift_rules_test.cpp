@@ -15,6 +15,7 @@ TEST(GiftRules, TheDailyGiftComesOnADayAfterAnotherAndCountsTheStreak) {
         {"the same day again", {.storedDay = 6, .storedStreak = 3, .today = 6}, {.lastDay = 6, .streak = 3}},
         {"the next day", {.storedDay = 5, .storedStreak = 3, .today = 6}, {true, 6, 4}},
         {"the first day of a year", {.storedDay = 365, .storedStreak = 2, .today = 1}, {true, 1, 3}},
+        {"the first day after a leap year", {.storedDay = 366, .storedStreak = 2, .today = 1}, {true, 1, 3}},
         {"a day missed", {.storedDay = 5, .storedStreak = 3, .today = 7}, {true, 7, 1}},
         {"a week and more away", {.storedDay = 2, .storedStreak = 2, .today = 20}, {true, 20, 1, 18}},
         {"a damaged day", {.storedDay = 367, .storedStreak = 3, .today = 6}, {.lastDay = 6, .streak = 3}},

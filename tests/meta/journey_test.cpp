@@ -92,6 +92,41 @@ TEST_F(Journey, AGiftIsNotLostWhenAnotherScreenStartsTheNextLevel) {
     EXPECT_TRUE(CanSwipe());
 }
 
+TEST_F(Journey, AGiftOnScreenIsPaidOnceWhateverComesBetween) {
+    // Four minutes from the next month, which reloads the game when it resumes.
+    options.now = DateTime::From(2026, 3, 31, 23, 57);
+    const auto pauseFor = [&](double seconds) {
+        game->Pause();
+        game->GetClock().Advance(seconds);
+        game->Resume();
+    };
+    const struct {
+        const char* what;
+        std::function<void()> interrupt;
+        int paid;
+        const char* scene;
+    } cases[] = {
+        {"a pause, then the plain gift", [&] { pauseFor(60), Tap("CollectPlain"); }, 20, "Main"},
+        {"a pause, then a video", [&] { pauseFor(60), Tap("DoubleCollect", 6); }, 40, "Main"},
+        {"a new month", [&] { pauseFor(4 * 60); }, 20, "Loader"},
+    };
+    for (const auto& c : cases) {
+        const int before = ReachGift(8);
+        game->WaitForButton("DoubleCollect");
+        game->WaitForButton("CollectPlain");
+        c.interrupt();
+        EXPECT_EQ(game->GetEngine().SceneName(), c.scene) << c.what;
+        game->WaitUntil("the main scene", [&] { return game->GetEngine().SceneName() == "Main"; });
+        game->Wait(2);
+        EXPECT_EQ(Progress().currentPuzzleIndex(), 9) << c.what;
+        EXPECT_EQ(Progress().credit(), before + c.paid) << c.what;
+        Play().ReachLevel();
+        EXPECT_EQ(LevelIndex(), 9) << c.what;
+        game->Wait(3);
+        EXPECT_EQ(Progress().credit(), before + c.paid) << c.what << ": the gift does not come back";
+    }
+}
+
 TEST_F(Journey, ACityEndsInAStampThatThePassportKeeps) {
     ReachGift(53);
     Tap("FinishBackButton");

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* description =
     "Runs the game without a window, on a virtual clock, by one command a line from standard input:\n"
     "  wait SECONDS, tap NAME-OR-TEXT, swipe WORD, type TEXT, back, pause, resume, net off, net on,\n"
-    "  play LEVELS, monkey STEPS, shot FILE.png, state";
+    "  play LEVELS, solve, monkey STEPS, shot FILE.png, state";
 
 }  // namespace
 

@@ -63,6 +63,7 @@ const std::map<std::string, void (*)(const Call&)> commands = {
     {"type", [](const Call& call) { call.driver.Type(call.Text()); }},
     {"swipe", [](const Call& call) { Player(call.driver).Swipe(call.Text()); }},
     {"play", [](const Call& call) { Player(call.driver).Play(static_cast<int>(call.Number())); }},
+    {"solve", [](const Call& call) { Player(call.driver).SolveLevel(); }},
     {"monkey", [](const Call& call) { Monkey(call.driver, static_cast<int>(call.Number())); }},
     {"net", [](const Call& call) { call.driver.SetNetwork(call.OnOrOff()); }},
     {"back", [](const Call& call) { call.driver.Back(); }},
