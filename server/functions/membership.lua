@@ -70,8 +70,41 @@ function membership.member_ids(team_id)
   return ids
 end
 
--- By a kick, because leaving would put a notice into the team's chat.
-local function end_request(team, user_id)
+-- A closed team's leader is told of every join request. So that asking and withdrawing over and over cannot
+-- bury the leader's other notifications, a player who has withdrawn a request, also by entering another team,
+-- asks that team again only once the last one is an hour old. A request that the leader answered, by
+-- accepting or declining it, was not withdrawn, so the player may ask again at once. One object of the server for each player and team holds
+-- the time of the last request and whether it was withdrawn.
+local REQUESTS, REQUEST_WAIT_SECONDS = "team_join_request", 3600
+
+local function request_key(team_id, user_id)
+  return team_id .. "_" .. user_id
+end
+
+-- Before a request that tells the team's leader; refuses one that comes too soon.
+function membership.note_request(team_id, user_id)
+  rpc.retrying(function()
+    local last, write_of = rpc.read_private(REQUESTS, request_key(team_id, user_id))
+    local now = rpc.now()
+    rpc.check(last == nil or not last.withdrawn or now >= last.request_date + REQUEST_WAIT_SECONDS,
+      "Bu takıma yeniden katılma isteği göndermek için beklemelisin", rpc.NOT_NOW)
+    nk.storage_write({write_of({request_date = now, withdrawn = false})})
+  end)
+end
+
+local function note_withdrawal(team_id, user_id)
+  rpc.retrying(function()
+    local last, write_of = rpc.read_private(REQUESTS, request_key(team_id, user_id))
+    if last == nil or last.withdrawn then return end
+    last.withdrawn = true
+    nk.storage_write({write_of(last)})
+  end)
+end
+
+-- By a kick, because leaving would put a notice into the team's chat. A team that goes with its leader
+-- needs no note of it.
+local function end_request(team, user_id, withdrawn)
+  if withdrawn then note_withdrawal(team.id, user_id) end
   nk.group_users_kick(team.id, {user_id})
   nk.notification_send(user_id, team.name .. " takımına katılma isteğin sona erdi.", {group_id = team.id},
     REQUEST_ENDED, nil, true)
@@ -94,7 +127,7 @@ local function leave_as_leader(team, player)
     end
   end
   if heir == nil then
-    for _, user_id in ipairs(requests) do end_request(team, user_id) end
+    for _, user_id in ipairs(requests) do end_request(team, user_id, false) end
     nk.group_delete(team.id)
     return
   end
@@ -105,7 +138,7 @@ end
 function membership.leave(team, player, state)
   membership.mark_changed(team.id)
   if state == REQUEST then
-    end_request(team, player.id)
+    end_request(team, player.id, true)
   elseif state == LEADER then
     leave_as_leader(team, player)
   elseif membership.is_member(state) then

@@ -89,6 +89,7 @@ rpc.define("rcp_join_group", function(player, fields)
   local state = membership.state_in(team.id, player.id)
   if membership.is_member(state) then return end
   check_score(team, player.id)
+  if not team.open and state == nil then membership.note_request(team.id, player.id) end
   unless_full(function()
     -- A request from before the team was opened would make the join do nothing.
     if team.open and state == membership.REQUEST then

@@ -170,19 +170,20 @@ TEST_P(Functions, AWholeTournamentRound) {
 
 TEST_P(Functions, ATeamsLife) {
     if (!IsOutside()) EXPECT_EQ(ada.Rpc("rpc_get_groups_for_join"), json::array());
+    TestPlayer& derya = players.Add("Derya");
     const std::string team = ada.CreateTeam(players.TeamName("Mavi Işık"), false, 25000),
                       old = bora.CreateTeam(players.TeamName("Eski"));
     ada.JoinChat(team);
-    for (TestPlayer* player : {&bora, &cem}) {
+    for (TestPlayer* player : {&bora, &cem, &derya}) {
         player->PostScore(25000, 0);
         player->Socket();
         player->JoinTeam(team);
     }
-    EXPECT_THAT(NotificationCodes(ada), ElementsAre(-5, -5));
+    EXPECT_THAT(NotificationCodes(ada), ElementsAre(-5, -5, -5));
     EXPECT_EQ(bora.StateIn(old), GroupState::Leader);
 
-    cem.LeaveTeam(team);
-    EXPECT_EQ(json::parse(cem.TakeNotifications().at(0).Content), (json{{"group_id", team}}));
+    derya.LeaveTeam(team);
+    EXPECT_EQ(json::parse(derya.TakeNotifications().at(0).Content), (json{{"group_id", team}}));
     ada.Accept(team, bora);
     EXPECT_THAT(NotificationCodes(bora), ElementsAre(-4, 51));
     if (!IsOutside()) {  // there, other teams may be suggested in place of these
@@ -213,7 +214,42 @@ TEST_P(Functions, ATeamsLife) {
     cem.JoinTeam(team);
     EXPECT_EQ(cem.StateIn(team), GroupState::Member);
     EXPECT_EQ(ada.StateIn(closed), -1);
-    EXPECT_THAT(NotificationCodes(ada), ElementsAre(-5, 61));
+    EXPECT_THAT(NotificationCodes(ada), ElementsAre(61));
+}
+
+TEST_P(Functions, AJoinRequestTellsTheLeaderOnceUntilAnsweredOrAnHourHasPassed) {
+    const std::string team = ada.CreateTeam(players.TeamName("Kapalı"), false);
+    const auto requesters = [&] {
+        std::vector<std::string> senders;
+        for (const Notification& notification :
+             ada.client->ListNotificationsAsync(ada.session, 100, "").Get().Notifications)
+            if (notification.Code == -5) senders.push_back(notification.SenderId);
+        return senders;
+    };
+    const std::string tooSoon = "400: Bu takıma yeniden katılma isteği göndermek için beklemelisin";
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(team); }), i == 0 ? "ok" : tooSoon);
+        bora.LeaveTeam(team);
+    }
+    EXPECT_THAT(requesters(), ElementsAre(bora.id));
+
+    // A declined request, and one that was accepted before its player left, may be followed by another.
+    cem.JoinTeam(team);
+    cem.JoinTeam(team);
+    ada.client->KickGroupUsersAsync(ada.session, team, {cem.id}).Get();
+    cem.JoinTeam(team);
+    ada.Accept(team, cem);
+    cem.LeaveTeam(team);
+    cem.JoinTeam(team);
+    EXPECT_EQ(cem.StateIn(team), GroupState::JoinRequest);
+    EXPECT_THAT(requesters(), ElementsAre(bora.id, cem.id, cem.id, cem.id));
+    if (IsOutside()) return;  // the rest needs the clock an hour on
+
+    clock.Advance(3599);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(team); }), tooSoon);
+    clock.Advance(1);
+    bora.JoinTeam(team);
+    EXPECT_EQ(requesters().size(), 5u);
 }
 
 TEST_P(Functions, AFullTeamRefusesAndCostsNobodyTheirOldOne) {

@@ -138,6 +138,9 @@ TEST_F(Membership, ARequestIsWithdrawnDeclinedAndAccepted) {
 
     Search("kartal");
     Tap({"joinButton", "joinGroupButton"});
+    ExpectToBeTold("yeniden katılma isteği göndermek için beklemelisin");  // withdrawn within the hour
+    backend.clock.Advance(3600);
+    Tap({"joinGroupButton"});
     ada.client->KickGroupUsersAsync(ada.session, team, {Online().UserId()}).Get();
     Tap({"Mavi Kartallar", "İPTAL"});  // a declined player is not told
 
