@@ -73,8 +73,8 @@ end
 -- A closed team's leader is told of every join request. So that asking and withdrawing over and over cannot
 -- bury the leader's other notifications, a player who has withdrawn a request, also by entering another team,
 -- asks that team again only once the last one is an hour old. A request that the leader answered, by
--- accepting or declining it, was not withdrawn, so the player may ask again at once. One object of the server for each player and team holds
--- the time of the last request and whether it was withdrawn.
+-- accepting or declining it, was not withdrawn, so the player may ask again at once. One object of the server
+-- for each player and team holds the time of the last request and whether it was withdrawn.
 local REQUESTS, REQUEST_WAIT_SECONDS = "team_join_request", 3600
 
 local function request_key(team_id, user_id)
