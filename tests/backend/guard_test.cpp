@@ -143,17 +143,12 @@ std::string Filled(std::string text, const std::map<std::string, std::string>& v
     return text;
 }
 
-/// The answer to a request of one kind, by its "cid"; the events that come before it are passed over.
-json AnswerTo(RawSocket& socket, const std::string& cid, const json& message) {
-    json envelope = message;
-    envelope["cid"] = cid;
-    socket.Send(envelope.dump());
-    for (int frames = 0; frames < 20; ++frames) {
-        const auto frame = socket.Next();
-        if (!frame) return "closed";
-        if (const json answer = json::parse(*frame); answer.value("cid", "") == cid) return answer;
-    }
-    return "no answer";
+/// The answer to a message, by its "cid"; "closed" when the socket closed.
+json AnswerTo(RawSocket& socket, const std::string& cid, json message) {
+    message["cid"] = cid;
+    socket.Send(message.dump());
+    return socket.NextWhere([&](const json& frame) { return frame.value("cid", "") == cid; })
+        .value_or("closed");
 }
 
 TEST_P(Guard, ClosesEveryCallAndMessageThatTheGameDoesNotMake) {
