@@ -6,26 +6,48 @@ local rpc = require("rpc")
 
 local CLOSED = "Bu istek kapalı"
 
-local CLOSED_CALLS = {
-  "AddFriends", "AddGroupUsers", "AuthenticateApple", "AuthenticateCustom", "AuthenticateEmail",
-  "AuthenticateFacebookInstantGame", "AuthenticateGameCenter", "AuthenticateGoogle", "AuthenticateSteam",
-  "BanGroupUsers", "BlockFriends", "CreateGroup", "DeleteFriends", "DeleteGroup", "DeleteLeaderboardRecord",
-  "DeleteStorageObjects", "DemoteGroupUsers", "Event", "ImportFacebookFriends", "ImportSteamFriends", "JoinGroup",
-  "JoinTournament", "LeaveGroup", "LinkApple", "LinkCustom", "LinkEmail", "LinkFacebookInstantGame",
-  "LinkGameCenter", "LinkGoogle", "LinkSteam", "ListMatches", "ListStorageObjects", "ListTournaments",
-  "ListTournamentRecordsAroundOwner", "PromoteGroupUsers", "SessionLogout", "UnlinkApple", "UnlinkCustom",
-  "UnlinkEmail", "UnlinkFacebook", "UnlinkFacebookInstantGame", "UnlinkGameCenter", "UnlinkGoogle", "UnlinkSteam",
-  "UpdateGroup", "ValidatePurchaseApple", "ValidatePurchaseGoogle", "ValidatePurchaseHuawei",
-  "WriteLeaderboardRecord",
+-- The server's calls that the game makes; every other call of the server is closed.
+local GAME_CALLS = {
+  "AuthenticateDevice", "AuthenticateFacebook", "DeleteNotifications", "GetAccount", "GetUsers", "KickGroupUsers",
+  "LinkDevice", "LinkFacebook", "ListChannelMessages", "ListFriends", "ListGroupUsers", "ListGroups",
+  "ListLeaderboardRecords", "ListLeaderboardRecordsAroundOwner", "ListNotifications", "ListTournamentRecords",
+  "ListUserGroups", "ReadStorageObjects", "SessionRefresh", "UnlinkDevice", "UpdateAccount", "WriteStorageObjects",
+  "WriteTournamentRecord",
 }
 
--- Of the socket's messages the game sends only these: ChannelJoin, ChannelLeave, ChannelMessageSend,
--- ChannelMessageRemove, Ping and Pong.
-local CLOSED_MESSAGES = {
-  "ChannelMessageUpdate", "MatchCreate", "MatchDataSend", "MatchJoin", "MatchLeave", "MatchmakerAdd",
-  "MatchmakerRemove", "PartyAccept", "PartyClose", "PartyCreate", "PartyDataSend", "PartyJoin",
-  "PartyJoinRequestList", "PartyLeave", "PartyMatchmakerAdd", "PartyMatchmakerRemove", "PartyPromote",
-  "PartyRemove", "Rpc", "StatusFollow", "StatusUnfollow", "StatusUpdate",
+-- The socket's messages that the game sends.
+local GAME_MESSAGES = {"ChannelJoin", "ChannelLeave", "ChannelMessageRemove", "ChannelMessageSend", "Ping"}
+
+-- Every call and every message of the server, by the names of its hooks. A hook's name that the server does not
+-- know closes nothing, so another version of the server, which may bring calls of its own, is refused at start
+-- until its calls are listed here. A real server of 3.16 runs no Lua hook before DemoteGroupUsers,
+-- DeleteTournamentRecord, ImportSteamFriends or the socket's Rpc, so these close on the local server alone.
+local SERVER_VERSIONS = {["3.16.0"] = true}
+
+local SERVER_CALLS = {
+  "AddFriends", "AddGroupUsers", "AuthenticateApple", "AuthenticateCustom", "AuthenticateDevice", "AuthenticateEmail",
+  "AuthenticateFacebook", "AuthenticateFacebookInstantGame", "AuthenticateGameCenter", "AuthenticateGoogle",
+  "AuthenticateSteam", "BanGroupUsers", "BlockFriends", "CreateGroup", "DeleteAccount", "DeleteFriends",
+  "DeleteGroup", "DeleteLeaderboardRecord", "DeleteNotifications", "DeleteStorageObjects", "DeleteTournamentRecord",
+  "DemoteGroupUsers", "Event", "GetAccount", "GetSubscription", "GetUsers", "ImportFacebookFriends",
+  "ImportSteamFriends", "JoinGroup", "JoinTournament", "KickGroupUsers", "LeaveGroup", "LinkApple", "LinkCustom",
+  "LinkDevice", "LinkEmail", "LinkFacebook", "LinkFacebookInstantGame", "LinkGameCenter", "LinkGoogle", "LinkSteam",
+  "ListChannelMessages", "ListFriends", "ListGroupUsers", "ListGroups", "ListLeaderboardRecords",
+  "ListLeaderboardRecordsAroundOwner", "ListMatches", "ListNotifications", "ListStorageObjects", "ListSubscriptions",
+  "ListTournamentRecords", "ListTournamentRecordsAroundOwner", "ListTournaments", "ListUserGroups",
+  "PromoteGroupUsers", "ReadStorageObjects", "SessionLogout", "SessionRefresh", "UnlinkApple", "UnlinkCustom",
+  "UnlinkDevice", "UnlinkEmail", "UnlinkFacebook", "UnlinkFacebookInstantGame", "UnlinkGameCenter", "UnlinkGoogle",
+  "UnlinkSteam", "UpdateAccount", "UpdateGroup", "ValidatePurchaseApple", "ValidatePurchaseGoogle",
+  "ValidatePurchaseHuawei", "ValidateSubscriptionApple", "ValidateSubscriptionGoogle", "WriteLeaderboardRecord",
+  "WriteStorageObjects", "WriteTournamentRecord",
+}
+
+local SERVER_MESSAGES = {
+  "ChannelJoin", "ChannelLeave", "ChannelMessageRemove", "ChannelMessageSend", "ChannelMessageUpdate",
+  "MatchCreate", "MatchDataSend", "MatchJoin", "MatchLeave", "MatchmakerAdd", "MatchmakerRemove", "PartyAccept",
+  "PartyClose", "PartyCreate", "PartyDataSend", "PartyJoin", "PartyJoinRequestList", "PartyLeave",
+  "PartyMatchmakerAdd", "PartyMatchmakerRemove", "PartyPromote", "PartyRemove", "Ping", "Pong", "Rpc",
+  "StatusFollow", "StatusUnfollow", "StatusUpdate",
 }
 
 local GROUP_CHANNEL = 3
@@ -43,8 +65,27 @@ local function tables_in(list)
   return items
 end
 
-for _, name in ipairs(CLOSED_CALLS) do nk.register_req_before(refuse, name) end
-for _, name in ipairs(CLOSED_MESSAGES) do nk.register_rt_before(refuse, name) end
+-- The names of `all` that are not in `open`; each of `open` must be one of `all`.
+local function closed_of(all, open)
+  local closed, known = {}, {}
+  for _, name in ipairs(all) do known[name] = true end
+  for _, name in ipairs(open) do
+    assert(known[name], "the server has no call " .. name)
+    known[name] = false
+  end
+  for _, name in ipairs(all) do
+    if known[name] then closed[#closed + 1] = name end
+  end
+  return closed
+end
+
+-- A real server tells its version. The local one does not; it answers no call but those that the game makes.
+local version = nk.get_context and nk.get_context().version
+assert(version == nil or SERVER_VERSIONS[version],
+  "guard.lua does not know the calls of version " .. tostring(version) .. " of the server: list them there first")
+
+for _, name in ipairs(closed_of(SERVER_CALLS, GAME_CALLS)) do nk.register_req_before(refuse, name) end
+for _, name in ipairs(closed_of(SERVER_MESSAGES, GAME_MESSAGES)) do nk.register_rt_before(refuse, name) end
 
 -- The game writes only the cloud copy of the progress.
 nk.register_req_before(function(_, request)

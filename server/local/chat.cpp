@@ -123,16 +123,22 @@ json ListMessages(World& world, const std::string& userId, const std::string& ch
     return list;
 }
 
-void HandleFrame(World& world, Peer& peer, const std::string& text) {
-    std::string cid;
+std::string KindOf(const json& envelope) {
+    if (!envelope.is_object()) return "";
+    const auto cid = envelope.find("cid");
+    const bool hasCid = cid != envelope.end();
+    if ((hasCid && !cid->is_string()) || envelope.size() != (hasCid ? 2u : 1u)) return "";
+    return envelope.begin().key() == "cid" ? std::next(envelope.begin()).key() : envelope.begin().key();
+}
+
+void HandleFrame(World& world, Peer& peer, const json& envelope) {
+    const std::string kind = KindOf(envelope);
+    const auto handler = std::ranges::find_if(frameKinds, [&](const auto& k) { return kind == k.first; });
+    if (kind.empty() || handler == std::end(frameKinds)) return peer.Close();
+    const std::string cid = TextAt(envelope, "cid");
     try {
-        const json envelope = ParseJson(text);
-        cid = TextAt(envelope, "cid");
-        const auto kind =
-            std::ranges::find_if(frameKinds, [&](const auto& k) { return envelope.contains(k.first); });
-        if (kind == std::end(frameKinds)) return peer.Close();
         world.db.Transact(
-            [&] { kind->second({world, peer, world.hub.PlayerOf(peer), cid, envelope[kind->first]}); });
+            [&] { handler->second({world, peer, world.hub.PlayerOf(peer), cid, envelope.at(kind)}); });
     } catch (const MalformedJson&) {
         peer.Close();
     } catch (const std::exception& error) {

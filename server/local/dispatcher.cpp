@@ -136,21 +136,26 @@ void Dispatcher::SocketReceived(Peer& peer, const std::string& text) {
     try {
         envelope = ParseJson(text);
     } catch (const MalformedJson&) {
-        return HandleFrame(world_, peer, text);  // which closes the socket
+        return peer.Close();
     }
-    const std::string name = envelope.is_object() ? MessageName(envelope) : "";
-    if (name.empty()) return HandleFrame(world_, peer, text);
+    // An envelope holds one message. One that named two could pass the hook of one kind and reach the
+    // handler of the other, so an envelope of any other shape closes the socket before a hook sees it.
+    const std::string kind = KindOf(envelope);
+    if (kind.empty()) return peer.Close();
     std::optional<json> allowed;
     try {
-        world_.db.Transact(
-            [&] { allowed = runtime_.BeforeMessage(name, world_.hub.PlayerOf(peer), envelope); });
+        world_.db.Transact([&] {
+            allowed = runtime_.BeforeMessage(MessageName(kind), world_.hub.PlayerOf(peer), envelope);
+            if (allowed && KindOf(*allowed) != kind)
+                throw Refusal(Code::Internal, "Runtime function returned invalid data.");
+        });
     } catch (const Refusal& refusal) {
         return Hub::Send(
             peer, {{"cid", FieldAt(envelope, "cid")},
                    {"error", {{"code", static_cast<int>(refusal.code)}, {"message", refusal.what()}}}});
     }
     if (!allowed) return peer.Close();
-    HandleFrame(world_, peer, *allowed == envelope ? text : DumpJson(*allowed));
+    HandleFrame(world_, peer, *allowed);
 }
 
 std::string Dispatcher::AnswerDatagram(std::string_view datagram) {

@@ -44,20 +44,16 @@ json BodyOf(const HookShape& shape, const Target& target, const json& request) {
     return body.empty() ? json() : body;
 }
 
-std::string MessageName(const json& envelope) {
+std::string MessageName(const std::string& kind) {
     std::string name;
-    for (const auto& [kind, value] : envelope.items()) {
-        if (kind == "cid") continue;
-        bool upper = true;
-        for (const char c : kind) {
-            if (c == '_') {
-                upper = true;
-            } else {
-                name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
-                upper = false;
-            }
+    bool upper = true;
+    for (const char c : kind) {
+        if (c == '_') {
+            upper = true;
+        } else {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+            upper = false;
         }
-        break;
     }
     return name;
 }

@@ -12,8 +12,7 @@ json HookRequest(const HookShape& shape, const Target& target, const std::vector
 /// The body in a request that a hook gave back. A hook's changes to the path and the query are not taken.
 json BodyOf(const HookShape& shape, const Target& target, const json& request);
 
-/// The hook's name of a message on the socket, such as "ChannelJoin" for "channel_join"; empty when the
-/// envelope has no kind.
-std::string MessageName(const json& envelope);
+/// The hook's name of a kind of message on the socket, such as "ChannelJoin" for "channel_join".
+std::string MessageName(const std::string& kind);
 
 }  // namespace dizava::server

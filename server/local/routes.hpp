@@ -58,8 +58,8 @@ struct Route {
 /// leaderboard is left out on purpose, so that there is no way around the functions' rules.
 std::span<const Route> Routes();
 
-/// Calls of a real server that this one lacks, without answers. Their hooks run all the same, so that a
-/// request is refused here as it is there.
+/// The other calls of a real server, which this one lacks, without answers. Their hooks run all the same, so
+/// that a request is refused here as it is there.
 std::span<const Route> MissingRoutes();
 
 }  // namespace dizava::server

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/raw.hpp"
 #include "support/backend/test_backend.hpp"
 
 namespace dizava {
@@ -52,6 +53,20 @@ std::string OutcomeOf(Action action) {
 template <class T>
 std::string OutcomeOf(const Reply<T>& reply) {
     return OutcomeOf([&] { reply.Get(); });
+}
+
+inline std::string BearerOf(const TestPlayer& player) {
+    return "Bearer " + player.session->AuthToken();
+}
+
+/// A call that the game never makes, or never makes so; "status: message" of the answer, or its status.
+inline std::string DirectOutcome(TestBackend& backend, const std::string& authorization,
+                                 const std::string& method, const std::string& target, const json& body) {
+    const HttpResult result = RawRequest(backend.players.network, backend.players.address.port, method,
+                                         target, authorization, body.is_null() ? "" : body.dump());
+    const json reply = json::parse(result.body);
+    return reply.contains("code") ? std::to_string(result.status) + ": " + reply["message"].get<std::string>()
+                                  : std::to_string(result.status);
 }
 
 template <class Item, class Field>

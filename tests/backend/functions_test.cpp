@@ -1,7 +1,6 @@
 #include <iostream>
 
 #include "backend/fixture.hpp"
-#include "backend/raw.hpp"
 
 namespace dizava {
 namespace {
@@ -43,17 +42,6 @@ json HelpRecord(TestPlayer& reader, const std::string& team, const TestPlayer& o
 
 json HelpPayload(const std::string& team, const std::string& message, const TestPlayer& asker) {
     return {{"group_id", team}, {"message_id", message}, {"helped_user_id", asker.id}};
-}
-
-/// A call that the game never makes, or never makes so; "status: message" of the answer.
-std::string DirectOutcome(TestBackend& backend, TestPlayer& caller, const std::string& method,
-                          const std::string& target, const json& body) {
-    const HttpResult result =
-        RawRequest(backend.players.network, backend.players.address.port, method, target,
-                   "Bearer " + caller.session->AuthToken(), body.is_null() ? "" : body.dump());
-    const json reply = json::parse(result.body);
-    return reply.contains("code") ? std::to_string(result.status) + ": " + reply["message"].get<std::string>()
-                                  : std::to_string(result.status);
 }
 
 json With(json payload, const json& changes) {
@@ -441,7 +429,8 @@ TEST_P(Functions, RefusalsChangeNothing) {
     for (const auto& [caller, function, payload, refusal] : cases)
         EXPECT_EQ(OutcomeOf([&] { caller.Rpc(function, payload); }), refusal) << function << payload;
     for (const auto& [caller, method, target, body, refusal] : directCases)
-        EXPECT_EQ(DirectOutcome(*this, caller, method, target, body), refusal) << method << " " << target;
+        EXPECT_EQ(DirectOutcome(*this, BearerOf(caller), method, target, body), refusal)
+            << method << " " << target;
     EXPECT_EQ(state(), before);
 
     EXPECT_EQ(HelpRecord(derya, team, ada), json()) << "a team's help is for the team alone";

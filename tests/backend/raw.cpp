@@ -48,6 +48,15 @@ std::optional<std::string> RawSocket::Next() {
     return frame;
 }
 
+std::optional<nlohmann::json> RawSocket::NextWhere(const std::function<bool(const nlohmann::json&)>& wanted) {
+    for (int frames = 0; frames < 20; ++frames) {
+        const auto frame = Next();
+        if (!frame) return std::nullopt;
+        if (nlohmann::json parsed = nlohmann::json::parse(*frame); wanted(parsed)) return parsed;
+    }
+    return nlohmann::json();
+}
+
 void RawSocket::Change(const std::function<void()>& change) {
     const std::lock_guard lock(mutex_);
     change();

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -25,6 +26,9 @@ public:
     void Send(const std::string& text) { link_->Send(text); }
     /// Waits for a frame; nothing once the socket is closed.
     std::optional<std::string> Next();
+    /// Waits for a frame for which `wanted` holds, passing over a few others; nothing once the socket is
+    /// closed.
+    std::optional<nlohmann::json> NextWhere(const std::function<bool(const nlohmann::json&)>& wanted);
 
     /// 101, or the status of the refusal.
     int status = 0;

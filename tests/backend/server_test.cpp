@@ -204,7 +204,22 @@ struct LuaRuntime : testing::Test {
             nk.leaderboard_create("board", true, "desc", "best", nil, {}, true)
             nk.register_rpc(function(context, code)
               return tostring(assert(loadstring("local nk, me = ... " .. code))(nk, context.user_id))
-            end, "run"))lua");
+            end, "run")
+            -- Hooks that keep the kinds of message they saw; one changes what a message says, one its kind.
+            heard = {}
+            local function hear(kind, change)
+              nk.register_rt_before(function(_, envelope)
+                heard[#heard + 1] = kind
+                return change and change(envelope) or envelope
+              end, kind)
+            end
+            hear("Ping")
+            hear("ChannelJoin")
+            hear("ChannelMessageSend", function(envelope)
+              envelope.channel_message_send.content = '{"said":"the hook"}'
+              return envelope
+            end)
+            hear("ChannelLeave", function(envelope) return {cid = envelope.cid, ping = {}} end))lua");
         backend.emplace(functions.Path());
         const auto& address = backend->players.address;
         client = backend->players.backend.NewClient(address);
@@ -258,6 +273,35 @@ TEST_F(LuaRuntime, ACallIsOneTransaction) {
     EXPECT_EQ(Run(count), "1");
     socket->PingAsync().Get();
     EXPECT_EQ(notified, 1);
+}
+
+TEST_F(LuaRuntime, AHandlerRunsOnWhatItsHookGaveAndAnEnvelopeOfTwoKindsReachesNoHook) {
+    const std::string team = Run("return nk.group_create(me, 'Kapı').id"), channel = "3." + team + "..";
+    const std::string join = R"("channel_join":{"target":")" + team + R"(","type":3})";
+    const std::string send = R"("channel_message_send":{"channel_id":")" + channel + R"(","content":"{}"})";
+    const auto socket = [&] {
+        return std::make_unique<RawSocket>(backend->players.network, backend->players.address.port,
+                                           "/ws?token=" + session->AuthToken());
+    };
+    for (const std::string& envelope :
+         {"{\"cid\":\"1\"," + join + ",\"ping\":{}}", "{" + send + ",\"ping\":{}}",
+          "{\"cid\":\"1\"," + join + "," + send + "}"}) {
+        const auto raw = socket();
+        raw->Send(envelope);
+        EXPECT_EQ(raw->Next(), std::nullopt) << envelope;
+    }
+    EXPECT_EQ(Run("return #heard"), "0");
+
+    const auto joined = socket();
+    joined->Send("{\"cid\":\"1\"," + join + "}");
+    joined->Send("{\"cid\":\"2\"," + send + "}");
+    const auto said = joined->NextWhere([](const json& frame) { return frame.contains("channel_message"); });
+    EXPECT_EQ(said.value()["channel_message"]["content"], R"({"said":"the hook"})");
+    joined->Send(R"({"cid":"3","channel_leave":{"channel_id":")" + channel + R"("}})");
+    EXPECT_EQ(joined->NextWhere([](const json& frame) { return frame.value("cid", "") == "3"; }),
+              (json{{"cid", "3"},
+                    {"error", {{"code", 13}, {"message", "Runtime function returned invalid data."}}}}));
+    EXPECT_EQ(Run("return table.concat(heard, ' ')"), "ChannelJoin ChannelMessageSend ChannelLeave");
 }
 
 /// dizava-server as a process, which is killed without warning.
