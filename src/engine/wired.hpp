@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "base/lifetime.hpp"
@@ -15,9 +16,10 @@ class WiredField {
 public:
     explicit WiredField(const char* name);
     WiredField(const WiredField& other);
-    WiredField& operator=(const WiredField&) { return *this; }
+    /// A field keeps its name and its component when it takes another's value.
+    WiredField& operator=(const WiredField& /*other*/) { return *this; }
 
-    const char* Name() const { return name_; }
+    std::string_view Name() const { return name_; }
     bool IsMissing() const { return needed_ && !IsFilled(); }
     /// For a component whose kind has no use for a field that its base declares.
     void NotNeeded() { needed_ = false; }
@@ -28,7 +30,7 @@ protected:
 private:
     virtual bool IsFilled() const = 0;
 
-    const char* name_;
+    std::string_view name_;
     bool needed_ = true;
 };
 
