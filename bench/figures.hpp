@@ -18,9 +18,10 @@ double HeapInUseMegabytes();
 /// `share` 0.5 is the median, 1 the maximum.
 double Percentile(std::vector<double> values, double share);
 
-/// Start-up, memory and processor time of the real window against a bare one, each in a process of its own.
+/// Start-up, memory and processor time of the real window against a bare one, each in a process of its own;
+/// the bare one is a program of its own too.
 void MeasureWindows();
-/// What those processes run; `kind` is "bare", "new" or "still".
+/// What the game's processes run; `kind` is "new" or "still".
 int RunWindowProbe(const std::string& kind, const std::string& dataFolder);
 
 void MeasureFrames();

@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
-#include <thread>
 
 #include "app/window_loop.hpp"
 #include "base/files.hpp"
@@ -46,26 +49,7 @@ private:
     std::optional<double> processorAtStart_;
 };
 
-json ProbeBareWindow() {
-    SDL_Init(SDL_INIT_VIDEO);
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
-    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 540, 960, SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
-    SDL_Texture* background = IMG_LoadTexture(renderer, (AssetsFolder() / "Prefabs/istanbul1.png").c_str());
-    if (!background) throw std::runtime_error(SDL_GetError());
-    json figures;
-    for (StillSampler sampler; !sampler.AfterFrame(figures);) {
-        const double next = NowSeconds() + frameSeconds;
-        SDL_PumpEvents();
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
-        figures.emplace("firstFrame", NowSeconds());
-        std::this_thread::sleep_for(std::chrono::duration<double>(next - NowSeconds()));
-    }
-    return figures;
-}
-
-json ProbeGame(const std::string& dataFolder, bool standStill) {
+json WatchGame(const std::string& dataFolder, bool standStill) {
     json figures;
     std::optional<StillSampler> sampler;
     PlayInWindow({.options = {.dataFolder = dataFolder, .unattended = true}}, [&] {
@@ -81,15 +65,58 @@ json ProbeGame(const std::string& dataFolder, bool standStill) {
     return figures;
 }
 
-/// Runs a probe under Xvfb; its times come back as seconds from its launch.
-json Probe(const std::string& kind, const TempFolder& data) {
-    setenv("PROGRAM", std::filesystem::read_symlink("/proc/self/exe").c_str(), 1);
-    setenv("KIND", kind.c_str(), 1);
-    setenv("DATA", data.Path().c_str(), 1);
-    const int status = std::system(R"(SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 800x1100x24' bash -c \
-        'LAUNCHED=$EPOCHREALTIME "$PROGRAM" --probe "$KIND" "$DATA"' >"$DATA/figures")");
-    if (status != 0) throw std::runtime_error("the " + kind + " window did not run");
-    return json::parse(ReadFile(data / "figures").value());
+std::filesystem::path ThisProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe");
+}
+
+/// Writes the picture that the bare window draws as a BMP, which SDL reads without the game's libraries.
+std::string BarePicture(const TempFolder& folder) {
+    const std::string picture = folder / "background.bmp";
+    SDL_Surface* surface = IMG_Load((AssetsFolder() / "Prefabs/istanbul1.png").c_str());
+    const bool saved = surface && SDL_SaveBMP(surface, picture.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!saved) throw std::runtime_error(SDL_GetError());
+    return picture;
+}
+
+/// Runs `command` under Xvfb, with the moment of its launch in LAUNCHED; its times come back as seconds from
+/// it.
+json UnderXvfb(const std::string& what, std::vector<std::string> command) {
+    const TempFolder scratch;
+    const std::string figuresFile = scratch / "figures";
+    std::vector<std::string> words{"xvfb-run",
+                                   "-a",
+                                   "-s",
+                                   "-screen 0 800x1100x24",
+                                   "bash",
+                                   "-c",
+                                   R"(SDL_AUDIODRIVER=dummy LAUNCHED=$EPOCHREALTIME exec "$@")",
+                                   "probe"};
+    words.insert(words.end(), command.begin(), command.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, figuresFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t child = 0;
+    int status = posix_spawnp(&child, "xvfb-run", &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (status == 0 && waitpid(child, &status, 0) != child) status = -1;
+    if (status != 0) throw std::runtime_error("the " + what + " window did not run");
+    return json::parse(ReadFile(figuresFile).value());
+}
+
+/// The bare window, a program of its own beside this one that links SDL alone, so that its floor does not
+/// carry the game's libraries.
+json ProbeBare(const std::string& picture) {
+    return UnderXvfb("bare", {ThisProgram().replace_filename("dizava-bench-bare"), picture});
+}
+
+/// The game's window, in a process of its own; `kind` is "new" or "still".
+json ProbeGame(const std::string& kind, const TempFolder& data) {
+    return UnderXvfb(kind, {ThisProgram(), "--probe", kind, data.Path()});
 }
 
 double MedianOf(const std::vector<json>& runs, const char* figure) {
@@ -105,7 +132,7 @@ int RunWindowProbe(const std::string& kind, const std::string& dataFolder) {
         std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     const char* launchedAt = std::getenv("LAUNCHED");
     const double launch = NowSeconds() - (launchedAt ? wallClock - std::stod(launchedAt) : 0);
-    json figures = kind == "bare" ? ProbeBareWindow() : ProbeGame(dataFolder, kind == "still");
+    json figures = WatchGame(dataFolder, kind == "still");
     for (const char* moment : {"firstFrame", "playable"}) {
         if (figures.contains(moment)) figures[moment] = figures[moment].get<double>() - launch;
     }
@@ -119,11 +146,13 @@ void MeasureWindows() {
         Driver game({.dataFolder = veteran.Path()});
         Player(game).Play(60);
     }
+    const TempFolder scratch;
+    const std::string picture = BarePicture(scratch);
     std::vector<json> bare, fresh, still;
     for (int run = 0; run < 3; ++run) {
-        bare.push_back(Probe("bare", TempFolder()));
-        fresh.push_back(Probe("new", TempFolder()));
-        still.push_back(Probe("still", veteran));
+        bare.push_back(ProbeBare(picture));
+        fresh.push_back(ProbeGame("new", TempFolder()));
+        still.push_back(ProbeGame("still", veteran));
     }
     const auto compare = [](const char* what, double game, double floor, double goal, const char* unit) {
         Report(what, game / floor, goal, "x bare",

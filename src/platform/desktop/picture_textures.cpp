@@ -9,7 +9,6 @@ namespace dizava::sdl {
 namespace {
 
 constexpr float smallArea = 400 * 400;
-constexpr int mostUnusedPixels = 3'000'000;
 constexpr uint64_t sourceMilliseconds = 1000, unusedMilliseconds = 10'000;
 
 bool IsQuickToDecode(const Picture& picture) {
@@ -96,7 +95,7 @@ void PictureTextures::DropUnused(Entry& entry, uint64_t now) const {
     });
 }
 
-void PictureTextures::LimitUnused() {
+void PictureTextures::LimitUnused(int mostPixels) {
     std::vector<std::pair<uint64_t, int>> unused;
     for (const auto& [key, entry] : entries_) {
         for (const auto& [number, level] : entry.levels) {
@@ -105,8 +104,8 @@ void PictureTextures::LimitUnused() {
     }
     std::ranges::sort(unused, std::greater());
     int kept = 0;
-    const auto firstDropped = std::ranges::find_if(
-        unused, [&](const auto& one) { return (kept += one.second) > mostUnusedPixels; });
+    const auto firstDropped =
+        std::ranges::find_if(unused, [&](const auto& one) { return (kept += one.second) > mostPixels; });
     if (firstDropped == unused.end()) return;
     for (auto& [key, entry] : entries_) {
         std::erase_if(entry.levels,
@@ -114,7 +113,7 @@ void PictureTextures::LimitUnused() {
     }
 }
 
-bool PictureTextures::Update() {
+bool PictureTextures::Update(Vec2 screen) {
     const uint64_t now = SDL_GetTicks64();
     std::erase_if(entries_, [](const auto& entry) { return entry.second.picture.expired(); });
     bool arrived = false;
@@ -122,7 +121,7 @@ bool PictureTextures::Update() {
         arrived |= Receive(entry);
         DropUnused(entry, now);
     }
-    LimitUnused();
+    LimitUnused(static_cast<int>(screen.x * screen.y));
     return arrived;
 }
 

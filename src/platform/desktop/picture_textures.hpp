@@ -21,8 +21,9 @@ public:
     /// The item's picture, halved `level` times or as near to that as is ready. No texture while none is.
     Paint Find(const DrawItem& item, int level, Loading loading);
     bool IsDecoding(const DrawItem& item) const;
-    /// Uploads what was decoded and drops what is unused. Gives whether a picture arrived.
-    bool Update();
+    /// Uploads what was decoded and drops what is unused: what the last frame did not draw may keep at most
+    /// as many pixels as a `screen` holds. Gives whether a picture arrived.
+    bool Update(Vec2 screen);
 
 private:
     /// The ids of a picture and its mask.
@@ -54,7 +55,7 @@ private:
     bool Receive(Entry& entry);
     void DropUnused(Entry& entry, uint64_t now) const;
     /// Drops the longest unused while they take too much room, as after a run through many screens.
-    void LimitUnused();
+    void LimitUnused(int mostPixels);
 
     SDL_Renderer& renderer_;
     uint64_t frameTime_ = 0;

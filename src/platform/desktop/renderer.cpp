@@ -38,7 +38,7 @@ Vec2 Renderer::Size() const {
 }
 
 void Renderer::Present(const DrawList& frame) {
-    stale_ |= pictures_.Update();
+    stale_ |= pictures_.Update(Size());
     if (!stale_ && frame == shown_) return;
     if (!Draw(frame, Size(), Loading::InBackground)) return;
     SDL_RenderPresent(renderer_.get());
@@ -52,7 +52,7 @@ void Renderer::SaveScreenshot(const DrawList& frame, Vec2 size, const std::strin
     const auto shot = Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), what);
     const auto target = MakeTexture(*renderer_, width, height, SDL_TEXTUREACCESS_TARGET);
     if (SDL_SetRenderTarget(renderer_.get(), target.get()) != 0) Fail(what);
-    stale_ |= pictures_.Update();
+    stale_ |= pictures_.Update(size);
     Draw(frame, size, Loading::Wait);
     const int status =
         SDL_RenderReadPixels(renderer_.get(), nullptr, shot->format->format, shot->pixels, shot->pitch);
