@@ -98,20 +98,35 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     const auto post = [&](TestPlayer& player, int total, int monthly) {
         return OutcomeOf([&] { player.PostScore(total, monthly); });
     };
-    // A new account brings what was played offline before it; a point a letter, 14 a second, and 500 to
-    // spare.
-    EXPECT_EQ(post(ada, 60'500, 0), "ok");
-    EXPECT_EQ(post(bora, 60'501, 0), tooFast);
-    EXPECT_EQ(post(ada, 61'001, 0), tooFast);
-    clock.Advance(1);
-    EXPECT_EQ(post(ada, 61'014, 0), "ok");
-    EXPECT_EQ(post(ada, 0, 0), "ok") << "a post that raises nothing is never refused";
-    clock.Advance(21 * 24 * 3600);  // three weeks offline
-    EXPECT_EQ(post(ada, 61'014 + 21 * 24 * 3600 * 14 + 500, 1'000'000), "ok");
+    // A new account brings what was played offline before it, once: 60,000, and 1,000 for a level.
+    EXPECT_EQ(post(ada, 61'000, 0), "ok");
+    EXPECT_EQ(post(bora, 61'001, 0), tooFast);
+    EXPECT_EQ(post(ada, 61'001, 0), tooFast) << "the allowance is spent";
 
+    // Then a point a letter, 14 a second, however the rises are cut up.
+    int best = 61'000;
+    for (int second = 0; second < 40; ++second) {
+        clock.Advance(1);
+        if (post(ada, best + 100, 0) == "ok") best += 100;
+    }
+    EXPECT_EQ(best, 61'500) << "40 seconds earn 560 points";
+    EXPECT_EQ(post(ada, 0, 0), "ok") << "a post that raises nothing is never refused";
+
+    // Three weeks offline, and what the budget lacks comes three seconds later.
+    const int weeks = 21 * 24 * 3600 * 14, left = 60;
+    clock.Advance(21 * 24 * 3600);
+    EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), tooFast);
+    clock.Advance(3);
+    EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), "ok");
+
+    // The month's budget begins with the month, or with the account when that is later.
     clock.SetUtcNow(DateTime::From(2026, 4, 1, 0, 0, 10));
-    EXPECT_EQ(post(bora, 0, 641), tooFast);
-    EXPECT_EQ(post(bora, 0, 640), "ok");
+    EXPECT_EQ(post(bora, 0, 1'141), tooFast);
+    EXPECT_EQ(post(bora, 0, 1'140), "ok");
+    clock.SetUtcNow(DateTime::From(2026, 4, 20));
+    TestPlayer& derya = players.Add("Derya");
+    EXPECT_EQ(post(derya, 0, 14 * 19 * 24 * 3600), tooFast);
+    EXPECT_EQ(post(derya, 0, 61'000), "ok");
 
     // A star a word, four a second, and 100 to spare, since the round began.
     clock.SetUtcNow(DateTime::From(2026, 4, 6, 0, 0, 10));
@@ -121,6 +136,27 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 145)), tooFast);
     clock.Advance(2);
     EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 148).Get().Score, 148);
+}
+
+/// What a loop of posts could take: the total raised again and again, or a month's points from a new account.
+/// Neither is taken, on any server.
+TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
+    const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz";
+    const int64_t now = ada.Rpc("GetServerTime").at("current_time");
+    const DateTime today = DateTime::FromUnixSeconds(now);
+    const int64_t sinceMonth = now - DateTime::From(today.Year(), today.Month(), 1).UnixSeconds();
+    ada.PostScore(60'000, 0);
+    int taken = 0;
+    for (int rise = 1; rise <= 20; ++rise)
+        taken += OutcomeOf([&] { ada.PostScore(60'000 + 500 * rise, 0); }) == "ok";
+    EXPECT_EQ(taken, 2) << "a level's 1,000 points are allowed once, not with every post";
+    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(61'000));
+
+    if (sinceMonth > 24 * 3600)
+        EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(14 * sinceMonth)); }), tooFast);
+    else
+        std::cerr << "The month began too lately to tell a new account's month from it.\n";
+
 }
 
 TEST_P(Functions, AWholeTournamentRound) {
