@@ -128,18 +128,21 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     EXPECT_EQ(post(derya, 0, 14 * 19 * 24 * 3600), tooFast);
     EXPECT_EQ(post(derya, 0, 61'000), "ok");
 
-    // A star a word, four a second, and 100 to spare, since the round began.
-    clock.SetUtcNow(DateTime::From(2026, 4, 6, 0, 0, 10));
-    EXPECT_EQ(OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 141}}); }), tooFast);
+    // A star a word, four a second, from the join; the join brings one level's stars, 250 at most.
+    clock.SetUtcNow(DateTime::From(2026, 4, 9, 12));
+    EXPECT_EQ(OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 251}}); }), tooFast);
     const std::string id =
-        cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 140}}).at("tournament_id");
-    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 145)), tooFast);
+        cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}}).at("tournament_id");
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 251)), tooFast);
     clock.Advance(2);
-    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 148).Get().Score, 148);
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 259)), tooFast);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 258).Get().Score, 258);
+    clock.Advance(1);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 259).Get().Score, 259);
 }
 
-/// What a loop of posts could take: the total raised again and again, or a month's points from a new account.
-/// Neither is taken, on any server.
+/// What a loop of posts could take on today's server: the total raised again and again, a month's points from
+/// a new account, and a round's stars from a late join. None of it is taken, on any server.
 TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
     const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz";
     const int64_t now = ada.Rpc("GetServerTime").at("current_time");
@@ -157,6 +160,15 @@ TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
     else
         std::cerr << "The month began too lately to tell a new account's month from it.\n";
 
+    const int64_t sinceRound = (now - DateTime::From(2024, 1, 1).UnixSeconds()) % (7 * 24 * 3600);
+    if (cem.Rpc("get_tournament_status").value("exist", "") == "true" && sinceRound > 3600) {
+        EXPECT_EQ(
+            OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 4 * sinceRound}}); }),
+            tooFast);
+        EXPECT_EQ(cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}})["score"], 250);
+    } else {
+        std::cerr << "No round is on, or it began too lately, so a late join is not tried.\n";
+    }
 }
 
 TEST_P(Functions, AWholeTournamentRound) {
