@@ -122,7 +122,9 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     // The month's budget begins with the month, or with the account when that is later.
     clock.SetUtcNow(DateTime::From(2026, 4, 1, 0, 0, 10));
     EXPECT_EQ(post(bora, 0, 1'141), tooFast);
-    EXPECT_EQ(post(bora, 0, 1'140), "ok");
+    clock.Advance(1);
+    EXPECT_EQ(post(bora, 0, 1'141), "ok") << "a second later the budget holds 1,154";
+    EXPECT_EQ(post(bora, 0, 1'155), tooFast);
     clock.SetUtcNow(DateTime::From(2026, 4, 20));
     TestPlayer& derya = players.Add("Derya");
     EXPECT_EQ(post(derya, 0, 14 * 19 * 24 * 3600), tooFast);
