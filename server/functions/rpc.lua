@@ -64,6 +64,18 @@ function rpc.date_text(seconds)
   return os.date("!%Y-%m-%dT%H:%M:%SZ", seconds)
 end
 
+-- A score that may rise only as fast as play earns it. Its budget holds `left` at `time` and grows by `rate` a
+-- second; each rise spends it, so that no run of posts gains more than the rate allows since the budget began.
+-- `first` may be spent by the first rise alone, and is gone after it. Gives the budget after `score`, which is
+-- the same table when the score does not rise, or refuses the score with `message`.
+function rpc.spend(budget, score, now, rate, message)
+  if score <= budget.score then return budget end
+  local refilled = budget.left + rate * math.max(now - budget.time, 0)
+  local rise, first = score - budget.score, budget.first or 0
+  rpc.check(rise <= refilled + first, message, rpc.BAD_REQUEST)
+  return {score = score, time = math.max(now, budget.time), left = math.min(refilled, refilled + first - rise)}
+end
+
 -- Calls `action`, and turns a failure whose text holds `reason` into a refusal.
 function rpc.refusing(reason, message, code, action)
   local ok, failure = pcall(action)

@@ -5,8 +5,9 @@ local rpc = require("rpc")
 local MONTHLY = "0 0 1 * *"
 
 -- A point is a letter of a found word. Nobody finds a seven-letter word every half second for long, so no play
--- earns more than this many points a second; the allowance covers a level finished as the clock starts.
-local POINTS_PER_SECOND, ALLOWANCE = 14, 500
+-- earns more than this many points a second. The allowance covers a level finished as the clock starts: one
+-- level gives at most 674 points, every dictionary word of its letters included.
+local POINTS_PER_SECOND, ALLOWANCE = 14, 1000
 -- A new account may bring the points of a game played offline before it was made: more than every level's
 -- words three times over.
 local NEW_ACCOUNT_ALLOWANCE = 60000
@@ -21,23 +22,39 @@ end
 local world_monthly = create_board("global_monthly_leaderboard", MONTHLY)
 local world_alltime = create_board("global_alltime_leaderboard", nil)
 
-local function earnable(seconds)
-  return math.max(seconds, 0) * POINTS_PER_SECOND + ALLOWANCE
-end
-
 local function month_start(now)
   local date = os.date("!*t", now)
   return now - ((date.day - 1) * 86400 + date.hour * 3600 + date.min * 60 + date.sec)
 end
 
--- The total may have grown by what can be earned since it last grew; it is kept with its time to measure that.
-local function check_total(player, total, now)
+-- The budgets begin with the account, and the month's with the month too. An account's first rise may bring
+-- what was played offline before it was made, which for the month is no more than the month has held.
+local function total_budget(stored, created)
+  if stored and type(stored.total) == "table" then return stored.total end
+  if stored and type(stored.total) == "number" then  -- kept by an earlier version: the total and its time
+    return {score = stored.total, time = stored.time, left = ALLOWANCE}
+  end
+  return {score = 0, time = created, left = ALLOWANCE, first = NEW_ACCOUNT_ALLOWANCE}
+end
+
+local function monthly_budget(stored, created, month)
+  if stored and type(stored.monthly) == "table" and stored.monthly.month == month then return stored.monthly end
+  local offline = math.min(NEW_ACCOUNT_ALLOWANCE, math.max(created - month, 0) * POINTS_PER_SECOND)
+  return {month = month, score = 0, time = math.max(created, month), left = ALLOWANCE, first = offline}
+end
+
+-- Both scores are checked before either is kept; the budgets are the server's, out of the player's reach.
+local function spend_budgets(player, total, monthly, now)
   rpc.retrying(function()
-    local last, write_of = rpc.read_private("score_posts", player.id)
-    local reference = last or {total = 0, time = nk.account_get_id(player.id).user.create_time}
-    local allowed = earnable(now - reference.time) + (last and 0 or NEW_ACCOUNT_ALLOWANCE)
-    rpc.check(total - reference.total <= allowed, EARNED_TOO_FAST, rpc.BAD_REQUEST)
-    if total > reference.total then nk.storage_write({write_of({total = total, time = now})}) end
+    local stored, write_of = rpc.read_private("score_posts", player.id)
+    local created = nk.account_get_id(player.id).user.create_time
+    local month = month_start(now)
+    local old_total, old_monthly = total_budget(stored, created), monthly_budget(stored, created, month)
+    local new_monthly = rpc.spend(old_monthly, monthly, now, POINTS_PER_SECOND, EARNED_TOO_FAST)
+    local new_total = rpc.spend(old_total, total, now, POINTS_PER_SECOND, EARNED_TOO_FAST)
+    if new_total == old_total and new_monthly == old_monthly then return end
+    new_monthly.month = month
+    nk.storage_write({write_of({total = new_total, monthly = new_monthly})})
   end)
 end
 
@@ -45,9 +62,7 @@ rpc.define("post_leaderboard_score", function(player, fields)
   local total = rpc.integer(fields.GlobalScore, "GlobalScore", 0, rpc.LARGEST_INTEGER)
   local monthly = rpc.integer(fields.MontlyScore, "MontlyScore", 0, rpc.LARGEST_INTEGER)
   rpc.check_field(rpc.is_region(fields.Location), "Location")
-  local now = rpc.now()
-  rpc.check(monthly <= earnable(now - month_start(now)), EARNED_TOO_FAST, rpc.BAD_REQUEST)
-  check_total(player, total, now)
+  spend_budgets(player, total, monthly, rpc.now())
 
   local function post(board, score)
     return nk.leaderboard_record_write(board, player.id, player.username, score, 0)

@@ -23,8 +23,9 @@ local REWARDS = {
 }
 
 -- A star is a found word. Nobody finds a word every quarter of a second for long, so no play earns more stars
--- than this since the round began; the allowance covers a level finished as the round starts.
-local STARS_PER_SECOND, STAR_ALLOWANCE = 4, 100
+-- than this a second. The allowance covers the level that joins: one level gives at most 168 stars, every
+-- dictionary word of its letters included.
+local STARS_PER_SECOND, STAR_ALLOWANCE = 4, 250
 local EARNED_TOO_FAST = "Bu puan bu kadar sürede kazanılamaz"
 
 local OUTSIDE = "tournament outside of duration"
@@ -48,14 +49,17 @@ local function current_round()
   }
 end
 
-local function check_stars(stars, round)
-  rpc.check(stars <= math.max(rpc.now() - round.start_active, 0) * STARS_PER_SECOND + STAR_ALLOWANCE,
-    EARNED_TOO_FAST, rpc.BAD_REQUEST)
-end
-
 local function record_of(player)
   local _, owner_records = nk.tournament_records_list(ID, {player.id})
   return owner_records[1]
+end
+
+-- Stars count from the join, which the game makes at the end of the first level that it plays in a round,
+-- so a late join brings one level's stars and no more. The record keeps the time of the join.
+local function check_stars(player, stars, round)
+  local now, record = rpc.now(), record_of(player)
+  local joined = math.max(record and record.create_time or now, round.start_active)
+  rpc.spend({score = 0, time = joined, left = STAR_ALLOWANCE}, stars, now, STARS_PER_SECOND, EARNED_TOO_FAST)
 end
 
 -- Also gives the write that marks the round's reward as collected.
@@ -83,7 +87,7 @@ rpc.define("run_tournament_join_logic", function(player, fields)
   local score = rpc.integer(fields.tournamentScore, "tournamentScore", 0, rpc.LARGEST_INTEGER)
   local round = current_round()
   rpc.check(round.active, CLOSED .. " (" .. OUTSIDE .. ")", rpc.NOT_NOW)
-  check_stars(score, round)
+  check_stars(player, score, round)
   nk.tournament_join(ID, player.id, player.username)
   nk.tournament_record_write(ID, player.id, player.username, score, 0)
   return status(player)
@@ -91,14 +95,14 @@ end)
 
 -- The game writes its total itself, as it sends it: a score, no subscore, no metadata and the board's own
 -- operator. Scores come as text or numbers.
-nk.register_req_before(function(_, request)
+nk.register_req_before(function(context, request)
   local record = type(request.record) == "table" and request.record or {}
   local score = tonumber(record.score or 0)
   rpc.check(request.tournament_id == ID, "Tournament not found or has ended.", rpc.NOT_FOUND)
   rpc.check_field(score and score >= 0 and score == math.floor(score), "score")
   rpc.check_field(tonumber(record.subscore or 0) == 0 and record.metadata == nil, "subscore")
   rpc.check_field(record.operator == nil or record.operator == 0 or record.operator == "NO_OVERRIDE", "operator")
-  check_stars(score, current_round())
+  check_stars({id = context.user_id}, score, current_round())
   return request
 end, "WriteTournamentRecord")
 

@@ -34,6 +34,8 @@ TEST_F(WholeGame, CanBePlayedToItsEnd) {
     EXPECT_EQ(Progress().currentPuzzleIndex(), 0);
     EXPECT_EQ(Progress().score(), LettersInLevels(648));
     EXPECT_EQ(log.Count("There is no picture"), 0);
+    EXPECT_EQ(log.Count("Bu puan bu kadar sürede kazanılamaz"), 0)
+        << "the points and stars are taken as played";
 }
 
 /// A dizava-drive that plays on and on, printing its state now and then.

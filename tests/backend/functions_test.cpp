@@ -86,29 +86,79 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     const auto post = [&](TestPlayer& player, int total, int monthly) {
         return OutcomeOf([&] { player.PostScore(total, monthly); });
     };
-    // A new account brings what was played offline before it; a point a letter, 14 a second, and 500 to
-    // spare.
-    EXPECT_EQ(post(ada, 60'500, 0), "ok");
-    EXPECT_EQ(post(bora, 60'501, 0), tooFast);
-    EXPECT_EQ(post(ada, 61'001, 0), tooFast);
-    clock.Advance(1);
-    EXPECT_EQ(post(ada, 61'014, 0), "ok");
+    // A new account brings what was played offline before it, once: 60,000, and 1,000 for a level.
+    EXPECT_EQ(post(ada, 61'000, 0), "ok");
+    EXPECT_EQ(post(bora, 61'001, 0), tooFast);
+    EXPECT_EQ(post(ada, 61'001, 0), tooFast) << "the allowance is spent";
+
+    // Then a point a letter, 14 a second, however the rises are cut up.
+    int best = 61'000;
+    for (int second = 0; second < 40; ++second) {
+        clock.Advance(1);
+        if (post(ada, best + 100, 0) == "ok") best += 100;
+    }
+    EXPECT_EQ(best, 61'500) << "40 seconds earn 560 points";
     EXPECT_EQ(post(ada, 0, 0), "ok") << "a post that raises nothing is never refused";
-    clock.Advance(21 * 24 * 3600);  // three weeks offline
-    EXPECT_EQ(post(ada, 61'014 + 21 * 24 * 3600 * 14 + 500, 1'000'000), "ok");
 
+    // Three weeks offline, and what the budget lacks comes three seconds later.
+    const int weeks = 21 * 24 * 3600 * 14, left = 60;
+    clock.Advance(21 * 24 * 3600);
+    EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), tooFast);
+    clock.Advance(3);
+    EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), "ok");
+
+    // The month's budget begins with the month, or with the account when that is later.
     clock.SetUtcNow(DateTime::From(2026, 4, 1, 0, 0, 10));
-    EXPECT_EQ(post(bora, 0, 641), tooFast);
-    EXPECT_EQ(post(bora, 0, 640), "ok");
+    EXPECT_EQ(post(bora, 0, 1'141), tooFast);
+    clock.Advance(1);
+    EXPECT_EQ(post(bora, 0, 1'141), "ok") << "a second later the budget holds 1,154";
+    EXPECT_EQ(post(bora, 0, 1'155), tooFast);
+    clock.SetUtcNow(DateTime::From(2026, 4, 20));
+    TestPlayer& derya = players.Add("Derya");
+    EXPECT_EQ(post(derya, 0, 14 * 19 * 24 * 3600), tooFast);
+    EXPECT_EQ(post(derya, 0, 61'000), "ok");
 
-    // A star a word, four a second, and 100 to spare, since the round began.
-    clock.SetUtcNow(DateTime::From(2026, 4, 6, 0, 0, 10));
-    EXPECT_EQ(OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 141}}); }), tooFast);
+    // A star a word, four a second, from the join; the join brings one level's stars, 250 at most.
+    clock.SetUtcNow(DateTime::From(2026, 4, 9, 12));
+    EXPECT_EQ(OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 251}}); }), tooFast);
     const std::string id =
-        cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 140}}).at("tournament_id");
-    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 145)), tooFast);
+        cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}}).at("tournament_id");
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 251)), tooFast);
     clock.Advance(2);
-    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 148).Get().Score, 148);
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 259)), tooFast);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 258).Get().Score, 258);
+    clock.Advance(1);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 259).Get().Score, 259);
+}
+
+/// What a loop of posts could take on today's server: the total raised again and again, a month's points from
+/// a new account, and a round's stars from a late join. None of it is taken, on any server.
+TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
+    const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz";
+    const int64_t now = ada.Rpc("GetServerTime").at("current_time");
+    const DateTime today = DateTime::FromUnixSeconds(now);
+    const int64_t sinceMonth = now - DateTime::From(today.Year(), today.Month(), 1).UnixSeconds();
+    ada.PostScore(60'000, 0);
+    int taken = 0;
+    for (int rise = 1; rise <= 20; ++rise)
+        taken += OutcomeOf([&] { ada.PostScore(60'000 + 500 * rise, 0); }) == "ok";
+    EXPECT_EQ(taken, 2) << "a level's 1,000 points are allowed once, not with every post";
+    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(61'000));
+
+    if (sinceMonth > 24 * 3600)
+        EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(14 * sinceMonth)); }), tooFast);
+    else
+        std::cerr << "The month began too lately to tell a new account's month from it.\n";
+
+    const int64_t sinceRound = (now - DateTime::From(2024, 1, 1).UnixSeconds()) % (7 * 24 * 3600);
+    if (cem.Rpc("get_tournament_status").value("exist", "") == "true" && sinceRound > 3600) {
+        EXPECT_EQ(
+            OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 4 * sinceRound}}); }),
+            tooFast);
+        EXPECT_EQ(cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}})["score"], 250);
+    } else {
+        std::cerr << "No round is on, or it began too lately, so a late join is not tried.\n";
+    }
 }
 
 TEST_P(Functions, AWholeTournamentRound) {

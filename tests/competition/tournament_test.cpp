@@ -54,8 +54,12 @@ protected:
 };
 
 TEST_F(TournamentTest, RunsFromInvitationToRewardAndOnToTheNextRound) {
+    // Ada plays the whole round, and has earned her stars by its last hour.
+    TestPlayer& ada = AddPlayer("Ada");
+    const std::string round =
+        ada.Rpc("run_tournament_join_logic", {{"tournamentScore", 0}}).at("tournament_id");
     SkipTo(roundEnd.AddSeconds(-3600));
-    Join("Ada", 900);
+    ada.client->WriteTournamentRecordAsync(ada.session, round, 900).Get();
     LaunchOnline(10);
     SetCrownPoints({0, 10, 0, 0});
     Launch().WaitForText("YENİ");
