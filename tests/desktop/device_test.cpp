@@ -10,11 +10,16 @@
 namespace dizava {
 namespace {
 
+std::string EnvironmentPath() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
+}
+
 /// The desktop's opener is looked up on the path, so a folder of our own stands in for it.
 class OpenerOnThePath {
 public:
     /// An opener that ends with that status; none when it is negative.
-    explicit OpenerOnThePath(int status) : path_(std::getenv("PATH")) {
+    explicit OpenerOnThePath(int status) : path_(EnvironmentPath()) {
         if (status >= 0) {
             WriteFileAtomically(folder_ / "xdg-open", "#!/bin/sh\nexit " + std::to_string(status) + "\n");
             chmod((folder_ / "xdg-open").c_str(), 0755);

@@ -34,6 +34,7 @@ bool SendAll(int descriptor, const char* bytes, ssize_t size) {
 Relay::Relay(int targetPort) : targetPort_(targetPort) {
     std::signal(SIGPIPE, SIG_IGN);
     listening_ = socket(AF_INET, SOCK_STREAM, 0);
+    if (listening_ < 0) throw std::runtime_error("the relay has no socket");
     stop_ = eventfd(0, 0);
     sockaddr_in address = Loopback(0);
     socklen_t size = sizeof address;
@@ -76,7 +77,7 @@ void Relay::Pass(int client) {
     const int server = socket(AF_INET, SOCK_STREAM, 0);
     const sockaddr_in target = Loopback(targetPort_);
     bool losing = false;
-    if (connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
+    if (server >= 0 && connect(server, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 0) {
         std::string bytes(64 << 10, '\0');
         for (pollfd ends[] = {{client, POLLIN, 0}, {server, POLLIN, 0}, {stop_, POLLIN, 0}};
              poll(ends, 3, -1) > 0 && !ends[2].revents;) {
@@ -91,7 +92,7 @@ void Relay::Pass(int client) {
             if (!SendAll(fromClient ? server : client, bytes.data(), size)) break;
         }
     }
-    close(server);
+    if (server >= 0) close(server);
     close(client);
 }
 
