@@ -1,5 +1,6 @@
 #include "local/listener.hpp"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -11,6 +12,7 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "base/log.hpp"
@@ -27,9 +29,8 @@ using asio::use_awaitable;
 using asio::ip::tcp;
 using asio::ip::udp;
 using boost::system::error_code;
-using Message = http::request<http::string_body>;
 
-constexpr size_t largestHeader = 64 << 10, largestBody = 256 << 10, largestFrame = 4096;
+constexpr size_t largestHeader = 64 << 10, largestFrame = 4096;
 /// A peer this far behind has stopped reading.
 constexpr size_t longestOutbox = 1024;
 constexpr auto longestSilence = 60s;
@@ -70,41 +71,111 @@ struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
     bool writing = false;
 };
 
+/// A body that takes room only for what has arrived, whatever length its request declares.
+struct GrowingBody {
+    using value_type = std::string;
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>& /*header*/, value_type& body) : body_(body) {}
+
+        void init(const boost::optional<uint64_t>& /*length*/, error_code& error) { error = {}; }
+
+        template <class Buffers>
+        size_t put(const Buffers& buffers, error_code& error) {
+            size_t size = 0;
+            for (const asio::const_buffer piece : beast::buffers_range_ref(buffers)) {
+                body_.append(static_cast<const char*>(piece.data()), piece.size());
+                size += piece.size();
+            }
+            error = {};
+            return size;
+        }
+
+        void finish(error_code& error) { error = {}; }
+
+    private:
+        value_type& body_;
+    };
+};
+
+using Message = http::request<GrowingBody>;
+using Moment = std::chrono::steady_clock::time_point;
+
+asio::ip::address CountedAs(const asio::ip::address& address) {
+    if (!address.is_v6()) return address;
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6);
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes);
+}
+
+constexpr std::string_view busy = R"({"code":14,"message":"The server is busy."})";
+
+const std::string& BusyReply() {
+    static const std::string reply = fmt::format(
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        busy.size(), busy);
+    return reply;
+}
+
+/// Without waiting: a client that cannot take these few bytes at once is not owed them.
+void SayBusy(int descriptor) {
+    std::ignore = ::send(descriptor, BusyReply().data(), BusyReply().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
 class Crowd;
 
 /// A connection's place among the listener's connections, from its acceptance to its end.
 class Seat {
 public:
-    /// Waiting, as every new connection is.
-    Seat(Crowd& crowd, const asio::ip::address& address, int descriptor);
+    /// Waiting, as every new connection is, and without a login.
+    Seat(Crowd& crowd, const asio::ip::address& client, int descriptor);
     ~Seat();
     Seat(const Seat&) = delete;
 
     /// While it waits for a request, it may be shed to make room for another connection.
     void Wait();
     void StopWaiting();
+    /// From then on it no longer counts against its address.
+    void LogIn();
+    /// False when the sockets have their share.
+    bool BecomeSocket();
+    /// `bytes` of the request under way have arrived; 0 once it is complete. Beyond the budget the slowest
+    /// request is shed, which may be this one.
+    void Hold(size_t bytes);
+    /// False once it has been shed.
+    bool Seated() const { return seated_; }
 
 private:
     friend class Crowd;
     void Leave();
 
     Crowd& crowd_;
-    const asio::ip::address address_;
+    const asio::ip::address client_;
     const int descriptor_;
     std::optional<uint64_t> turn_;
-    bool seated_ = true;
+    bool seated_ = true, loggedIn_ = false, socket_ = false;
+    size_t held_ = 0;
+    Moment began_;
 };
 
 class Crowd {
 public:
-    Crowd(size_t most, size_t mostPerAddress) : most_(most), mostPerAddress_(mostPerAddress) {}
+    Crowd(const ConnectionLimits& limits, size_t most)
+        : limits_(limits),
+          most_(most),
+          mostSockets_(limits.mostSockets ? limits.mostSockets : most * 9 / 10) {}
 
-    /// Sheds a waiting connection when one more from `address` would be too many; false when none waits.
-    bool MakeRoom(const asio::ip::address& address) {
-        if (const auto count = perAddress_.find(address);
-            count != perAddress_.end() && count->second >= mostPerAddress_) {
-            const auto waiting = waitingFrom_.find(address);
-            if (waiting == waitingFrom_.end()) return false;
+    /// Sheds a waiting connection when one more from `client` would be too many; false when none waits.
+    bool MakeRoom(const asio::ip::address& client) {
+        if (const auto count = withoutLogin_.find(client);
+            count != withoutLogin_.end() && count->second >= limits_.mostPerAddress) {
+            const auto waiting = waitingWithoutLogin_.find(client);
+            if (waiting == waitingWithoutLogin_.end()) return false;
             Shed(*waiting->second.begin()->second);
         }
         if (seated_ < most_) return true;
@@ -113,47 +184,100 @@ public:
         return true;
     }
 
+    /// Whether many connections or much of what they sent have gone since it was last asked.
+    bool HasEbbed() {
+        const bool ebbed =
+            peakSeated_ >= seated_ + std::max<size_t>(100, peakSeated_ / 4) || peakHeld_ >= held_ + (8 << 20);
+        if (ebbed) std::tie(peakSeated_, peakHeld_) = std::pair(seated_, held_);
+        return ebbed;
+    }
+
 private:
     friend class Seat;
 
     void Sit(Seat& seat) {
-        ++seated_;
-        ++perAddress_[seat.address_];
+        peakSeated_ = std::max(peakSeated_, ++seated_);
+        ++withoutLogin_[seat.client_];
     }
     void Leave(Seat& seat) {
+        Hold(seat, 0);
         --seated_;
-        if (--perAddress_[seat.address_] == 0) perAddress_.erase(seat.address_);
+        if (seat.socket_) --sockets_;
+        if (!seat.loggedIn_) Forget(seat.client_);
+    }
+    void Forget(const asio::ip::address& client) {
+        if (--withoutLogin_[client] == 0) withoutLogin_.erase(client);
+    }
+    void LogIn(Seat& seat) {
+        if (seat.turn_) StopWaitingWithoutLogin(seat);
+        seat.loggedIn_ = true;
+        Forget(seat.client_);
+    }
+    bool BecomeSocket(Seat& seat) {
+        if (sockets_ >= mostSockets_) return false;
+        ++sockets_;
+        seat.socket_ = true;
+        return true;
     }
     void Wait(Seat& seat) {
         seat.turn_ = ++turns_;
         waiting_.emplace(*seat.turn_, &seat);
-        waitingFrom_[seat.address_].emplace(*seat.turn_, &seat);
+        if (!seat.loggedIn_) waitingWithoutLogin_[seat.client_].emplace(*seat.turn_, &seat);
     }
     void StopWaiting(Seat& seat) {
         const uint64_t turn = *std::exchange(seat.turn_, std::nullopt);
         waiting_.erase(turn);
-        const auto from = waitingFrom_.find(seat.address_);
-        from->second.erase(turn);
-        if (from->second.empty()) waitingFrom_.erase(from);
+        if (!seat.loggedIn_) StopWaitingWithoutLogin(seat, turn);
     }
-    /// Its coroutine ends when it next reads, and the descriptor goes with it.
+    void StopWaitingWithoutLogin(Seat& seat) { StopWaitingWithoutLogin(seat, *seat.turn_); }
+    void StopWaitingWithoutLogin(Seat& seat, uint64_t turn) {
+        const auto from = waitingWithoutLogin_.find(seat.client_);
+        from->second.erase(turn);
+        if (from->second.empty()) waitingWithoutLogin_.erase(from);
+    }
+    void Hold(Seat& seat, size_t bytes) {
+        held_ = held_ - seat.held_ + bytes;
+        peakHeld_ = std::max(peakHeld_, held_);
+        if (bytes == 0)
+            unfinished_.erase(&seat);
+        else if (seat.held_ == 0 && unfinished_.insert(&seat).second)
+            seat.began_ = std::chrono::steady_clock::now();
+        seat.held_ = bytes;
+        while (held_ > limits_.unfinishedBytes && !unfinished_.empty()) Shed(Slowest());
+    }
+    /// The request that has brought the fewest bytes a second since it began.
+    Seat& Slowest() const {
+        const Moment now = std::chrono::steady_clock::now();
+        const auto pace = [&](const Seat* seat) {
+            const std::chrono::duration<double> taken = now - seat->began_;
+            return static_cast<double>(seat->held_) / std::max(taken.count(), 1e-9);
+        };
+        return **std::ranges::min_element(unfinished_, {}, pace);
+    }
+    /// Its coroutine ends when it next reads, and the descriptor goes with it. A request under way is told
+    /// why.
     void Shed(Seat& seat) {
+        if (seat.held_ > 0) SayBusy(seat.descriptor_);
         seat.StopWaiting();
         seat.Leave();
         ::shutdown(seat.descriptor_, SHUT_RDWR);
     }
 
-    const size_t most_, mostPerAddress_;
-    size_t seated_ = 0;
-    std::map<asio::ip::address, size_t> perAddress_;
+    const ConnectionLimits limits_;
+    const size_t most_, mostSockets_;
+    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0;
+    /// Of the connections without a login.
+    std::map<asio::ip::address, size_t> withoutLogin_;
     /// By the order in which they began to wait.
     std::map<uint64_t, Seat*> waiting_;
-    std::map<asio::ip::address, std::map<uint64_t, Seat*>> waitingFrom_;
+    std::map<asio::ip::address, std::map<uint64_t, Seat*>> waitingWithoutLogin_;
+    /// Those whose request is under way.
+    std::set<Seat*> unfinished_;
     uint64_t turns_ = 0;
 };
 
-Seat::Seat(Crowd& crowd, const asio::ip::address& address, int descriptor)
-    : crowd_(crowd), address_(address), descriptor_(descriptor) {
+Seat::Seat(Crowd& crowd, const asio::ip::address& client, int descriptor)
+    : crowd_(crowd), client_(client), descriptor_(descriptor) {
     crowd_.Sit(*this);
     Wait();
 }
@@ -169,6 +293,18 @@ void Seat::Wait() {
 
 void Seat::StopWaiting() {
     if (turn_) crowd_.StopWaiting(*this);
+}
+
+void Seat::LogIn() {
+    if (seated_ && !loggedIn_) crowd_.LogIn(*this);
+}
+
+bool Seat::BecomeSocket() {
+    return seated_ && crowd_.BecomeSocket(*this);
+}
+
+void Seat::Hold(size_t bytes) {
+    if (seated_) crowd_.Hold(*this, bytes);
 }
 
 void Seat::Leave() {
@@ -204,6 +340,17 @@ asio::awaitable<void> Write(beast::tcp_stream& stream, HttpReply reply, bool kee
     co_await http::async_write(stream, response, use_awaitable);
 }
 
+/// Closing with input unread would reset the connection, and the client could lose the answer; what has
+/// come already is read, and what comes later is its own loss.
+void TurnAway(tcp::socket& socket) {
+    SayBusy(socket.native_handle());
+    error_code error;
+    std::ignore = socket.shutdown(tcp::socket::shutdown_send, error);
+    std::array<char, 4096> unread;
+    for (int turn = 0; turn < 16; ++turn)
+        if (::recv(socket.native_handle(), unread.data(), unread.size(), MSG_DONTWAIT) <= 0) break;
+}
+
 /// Closing with input unread would reset the connection, and the client could lose the refusal.
 asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, error_code error) {
     const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
@@ -219,7 +366,8 @@ class BeastListener final : public Listener {
 public:
     BeastListener(const asio::ip::address& address, uint16_t port, uint16_t datagramPort,
                   ConnectionLimits limits)
-        : crowd_(MostConnections(limits.most), limits.mostPerAddress),
+        : limits_(limits),
+          crowd_(limits, MostConnections(limits.most)),
           acceptor_(io_, {address, port}),
           datagrams_(io_, {address, datagramPort}),
           local_(acceptor_.local_endpoint()),
@@ -234,6 +382,7 @@ public:
         service_ = &service;
         asio::co_spawn(io_, Accept(), asio::detached);
         asio::co_spawn(io_, AnswerDatagrams(), asio::detached);
+        asio::co_spawn(io_, GiveBackMemory(), asio::detached);
         thread_ = std::thread([this] { io_.run(); });
     }
 
@@ -253,9 +402,14 @@ private:
                 continue;
             }
             const auto peer = socket.remote_endpoint(error);
-            if (error || !crowd_.MakeRoom(peer.address())) continue;
+            if (error) continue;
+            const asio::ip::address client = CountedAs(peer.address());
+            if (!crowd_.MakeRoom(client)) {
+                TurnAway(socket);
+                continue;
+            }
             std::ignore = socket.set_option(tcp::no_delay(true), error);
-            auto seat = std::make_unique<Seat>(crowd_, peer.address(), socket.native_handle());
+            auto seat = std::make_unique<Seat>(crowd_, client, socket.native_handle());
             asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket)), std::move(seat)),
                            asio::detached);
         }
@@ -264,18 +418,16 @@ private:
     /// Serves one connection; an exception ends that connection alone.
     asio::awaitable<void> Attend(beast::tcp_stream stream, SeatPtr seat) {
         for (beast::flat_buffer buffer;;) {
-            http::request_parser<http::string_body> parser;
+            http::request_parser<GrowingBody> parser;
             parser.header_limit(largestHeader);
-            parser.body_limit(largestBody);
+            parser.body_limit(limits_.largestBody);
             stream.expires_after(longestSilence);
-            error_code error;
             // Also one that sends its request byte by byte may be shed, so that it cannot keep others out.
             seat->Wait();
-            while (!error && !parser.is_done())
-                co_await http::async_read_some(stream, buffer, parser,
-                                               asio::redirect_error(use_awaitable, error));
+            const error_code error = co_await ReadRequest(stream, buffer, parser, *seat);
             seat->StopWaiting();
-            if (error == http::error::end_of_stream) co_return;
+            seat->Hold(0);
+            if (!seat->Seated() || error == http::error::end_of_stream) co_return;
             if (error) co_return co_await RefuseUnreadable(stream, error);
             const Message& message = parser.get();
             if (websocket::is_upgrade(message))
@@ -285,7 +437,42 @@ private:
             co_await Write(stream, std::move(reply), message.keep_alive(),
                            message.method() == http::verb::head);
             if (!message.keep_alive()) co_return;
+            if (buffer.capacity() > largestFrame) buffer.shrink_to_fit();
         }
+    }
+
+    /// Holds what arrives against the budget, as it arrives; the body may be as large as the header's login
+    /// allows.
+    asio::awaitable<error_code> ReadRequest(beast::tcp_stream& stream, beast::flat_buffer& buffer,
+                                            http::request_parser<GrowingBody>& parser, Seat& seat) {
+        error_code error;
+        size_t parsed = 0;
+        for (bool limited = false, more = buffer.size() == 0; !parser.is_done() && seat.Seated();) {
+            if (more) {
+                const size_t room = std::clamp<size_t>(buffer.capacity() - buffer.size(), 512, 64 << 10);
+                const size_t read = co_await stream.async_read_some(
+                    buffer.prepare(room), asio::redirect_error(use_awaitable, error));
+                buffer.commit(read);
+                if (error == asio::error::eof)
+                    co_return parsed + buffer.size() == 0 ? http::error::end_of_stream
+                                                          : http::error::partial_message;
+                if (error) co_return error;
+            }
+            const size_t used = parser.put(buffer.data(), error);
+            buffer.consume(used);
+            parsed += used;
+            more = error == http::error::need_more || buffer.size() == 0;
+            if (error == http::error::need_more) error = {};
+            if (error) co_return error;
+            if (!parser.is_done()) seat.Hold(parsed + buffer.size());
+            if (!parser.is_header_done() || std::exchange(limited, true)) continue;
+            const bool login = service_->HasLogin(std::string(parser.get()[http::field::authorization]));
+            if (login) seat.LogIn();
+            const size_t largest = login ? limits_.largestBody : limits_.largestBodyWithoutLogin;
+            if (parser.content_length().value_or(0) > largest) co_return http::error::body_limit;
+            parser.body_limit(largest);
+        }
+        co_return error;
     }
 
     /// So that whoever has the reply to a request can count on its events being on their way. It does not
@@ -295,10 +482,12 @@ private:
     }
 
     /// The seat is kept until the socket closes.
-    asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr /*seat*/) {
+    asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr seat) {
+        if (!seat->BecomeSocket()) co_return co_await Write(stream, {503, std::string(busy)}, false, false);
         const auto peer = std::make_shared<SocketPeer>(std::move(stream), writers_);
         if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
             co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
+        seat->LogIn();
         error_code error;
         co_await peer->socket.async_accept(upgrade, asio::redirect_error(use_awaitable, error));
         peer->Flush();
@@ -322,6 +511,16 @@ private:
         }
     }
 
+    /// After a crowd has gone, the allocator keeps much of what it held unless it is asked to give it back.
+    asio::awaitable<void> GiveBackMemory() {
+        for (asio::steady_timer timer(io_);;) {
+            timer.expires_after(5s);
+            co_await timer.async_wait(use_awaitable);
+            if (crowd_.HasEbbed()) malloc_trim(0);
+        }
+    }
+
+    const ConnectionLimits limits_;
     /// First, since the connections that the context still holds at its end leave it.
     Crowd crowd_;
     asio::io_context io_{1};
@@ -336,6 +535,12 @@ private:
 };
 
 }  // namespace
+
+std::string ClientOf(const std::string& address) {
+    error_code error;
+    const asio::ip::address parsed = asio::ip::make_address(address, error);
+    return error ? address : CountedAs(parsed).to_string();
+}
 
 std::unique_ptr<Listener> Listener::Bind(const std::string& address, int port, int datagramPort,
                                          ConnectionLimits limits) {
