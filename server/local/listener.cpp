@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -160,7 +161,7 @@ private:
     std::optional<uint64_t> turn_;
     bool seated_ = true, loggedIn_ = false, socket_ = false;
     size_t held_ = 0;
-    Moment began_;
+    Moment began_, waitingSince_;
 };
 
 class Crowd {
@@ -170,13 +171,16 @@ public:
           most_(most),
           mostSockets_(limits.mostSockets ? limits.mostSockets : most * 9 / 10) {}
 
-    /// Sheds a waiting connection when one more from `client` would be too many; false when none waits.
+    /// Sheds a waiting connection when one more from `client` would be too many; false when none waits. While
+    /// those of its address are too young to be shed, the address may have more than its share.
     bool MakeRoom(const asio::ip::address& client) {
         if (const auto count = withoutLogin_.find(client);
             count != withoutLogin_.end() && count->second >= limits_.mostPerAddress) {
             const auto waiting = waitingWithoutLogin_.find(client);
             if (waiting == waitingWithoutLogin_.end()) return false;
-            Shed(*waiting->second.begin()->second);
+            if (Seat& longest = *waiting->second.begin()->second;
+                std::chrono::steady_clock::now() - longest.waitingSince_ >= limits_.sheddableAfter)
+                Shed(longest);
         }
         if (seated_ < most_) return true;
         if (waiting_.empty()) return false;
@@ -221,6 +225,7 @@ private:
     }
     void Wait(Seat& seat) {
         seat.turn_ = ++turns_;
+        seat.waitingSince_ = std::chrono::steady_clock::now();
         waiting_.emplace(*seat.turn_, &seat);
         if (!seat.loggedIn_) waitingWithoutLogin_[seat.client_].emplace(*seat.turn_, &seat);
     }
@@ -358,8 +363,7 @@ asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, error_code err
     co_await Write(stream, {400, R"({"code":3,"message":")" + message + "\"}"}, false, false);
     stream.socket().shutdown(tcp::socket::shutdown_send);
     stream.expires_after(2s);
-    for (std::array<char, 4096> unread;;)
-        co_await stream.async_read_some(asio::buffer(unread), use_awaitable);
+    for (std::array<char, 512> unread;;) co_await stream.async_read_some(asio::buffer(unread), use_awaitable);
 }
 
 class BeastListener final : public Listener {
@@ -374,16 +378,20 @@ public:
           datagramPort_(datagrams_.local_endpoint().port()) {}
 
     ~BeastListener() override {
+        stopping_ = true;
+        // Which ends a wait in accept.
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        if (accepting_.joinable()) accepting_.join();
         io_.stop();
         if (thread_.joinable()) thread_.join();
     }
 
     void Start(Service& service) override {
         service_ = &service;
-        asio::co_spawn(io_, Accept(), asio::detached);
         asio::co_spawn(io_, AnswerDatagrams(), asio::detached);
         asio::co_spawn(io_, GiveBackMemory(), asio::detached);
         thread_ = std::thread([this] { io_.run(); });
+        accepting_ = std::thread([this] { Accept(); });
     }
 
     int Port() const override { return local_.port(); }
@@ -391,28 +399,38 @@ public:
     bool IsLoopback() const override { return local_.address().is_loopback(); }
 
 private:
-    asio::awaitable<void> Accept() {
-        for (asio::steady_timer pause(io_);;) {
+    /// On a thread of its own. The reactor keeps its record of every socket that it has known, to use again,
+    /// and these records are made on the thread that takes the socket. Made here, they are not scattered
+    /// among what connections hold for a while, which the allocator can then give back once a crowd has gone.
+    void Accept() {
+        while (!stopping_) {
+            const int descriptor = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+            if (descriptor < 0) {
+                // Out of descriptors or memory, which takes a while to pass.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                    std::this_thread::sleep_for(100ms);
+                continue;
+            }
+            tcp::socket socket(io_);
             error_code error;
-            tcp::socket socket = co_await acceptor_.async_accept(asio::redirect_error(use_awaitable, error));
+            std::ignore = socket.assign(local_.protocol(), descriptor, error);
             if (error) {
-                // Most likely out of descriptors, which takes a while to pass.
-                pause.expires_after(100ms);
-                co_await pause.async_wait(use_awaitable);
+                ::close(descriptor);
                 continue;
             }
-            const auto peer = socket.remote_endpoint(error);
-            if (error) continue;
-            const asio::ip::address client = CountedAs(peer.address());
-            if (!crowd_.MakeRoom(client)) {
-                TurnAway(socket);
-                continue;
-            }
-            std::ignore = socket.set_option(tcp::no_delay(true), error);
-            auto seat = std::make_unique<Seat>(crowd_, client, socket.native_handle());
-            asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket)), std::move(seat)),
-                           asio::detached);
+            asio::post(io_, [this, socket = std::move(socket)]() mutable { Receive(std::move(socket)); });
         }
+    }
+
+    void Receive(tcp::socket socket) {
+        error_code error;
+        const auto peer = socket.remote_endpoint(error);
+        if (error) return;
+        const asio::ip::address client = CountedAs(peer.address());
+        if (!crowd_.MakeRoom(client)) return TurnAway(socket);
+        std::ignore = socket.set_option(tcp::no_delay(true), error);
+        auto seat = std::make_unique<Seat>(crowd_, client, socket.native_handle());
+        asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket)), std::move(seat)), asio::detached);
     }
 
     /// Serves one connection; an exception ends that connection alone.
@@ -531,7 +549,8 @@ private:
     Service* service_ = nullptr;
     /// The sockets that have a frame under way.
     int writers_ = 0;
-    std::thread thread_;
+    std::thread thread_, accepting_;
+    std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace

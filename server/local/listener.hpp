@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ struct ConnectionLimits {
     size_t mostSockets = 0;
     /// Of one address, those on which no login has been shown.
     size_t mostPerAddress = 256;
+    /// One of them is shed for another only once it has waited this long, so that many players behind one
+    /// address can log in at once.
+    std::chrono::milliseconds sheddableAfter{2000};
     size_t largestBody = 256 << 10;
     size_t largestBodyWithoutLogin = 4 << 10;
     /// What has arrived of all requests under way. Beyond it the slowest of them is answered 503 and closed.

@@ -102,7 +102,7 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     EXPECT_EQ(sockets.back().Next(), R"({"cid":"1","pong":{}})");
     sockets.clear();
 
-    options.connections = {.most = 10, .mostSockets = 4, .mostPerAddress = 3};
+    options.connections = {.most = 10, .mostSockets = 4, .mostPerAddress = 3, .sheddableAfter = {}};
     Restart();
     const Connections connections{server->Port(), ada.session->AuthToken()};
     std::vector<std::unique_ptr<Tcp>> held, loggedIn, idle;
