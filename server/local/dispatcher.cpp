@@ -108,6 +108,10 @@ HttpReply Dispatcher::Follow(const Route& route, const HttpRequest& request, Cal
     return {200, DumpJson(answered)};
 }
 
+bool Dispatcher::HasLogin(const std::string& authorization) const {
+    return gate_.sessions.Verify(AfterPrefix(authorization, "Bearer "), world_.Now()).has_value();
+}
+
 Player Dispatcher::RequireSession(const std::string& authorization) const {
     if (authorization.empty()) throw Refusal(Code::Unauthenticated, "Auth token required");
     const auto player = gate_.sessions.Verify(AfterPrefix(authorization, "Bearer "), world_.Now());

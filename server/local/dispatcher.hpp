@@ -14,6 +14,7 @@ public:
     Dispatcher(const ServerOptions& options, const Clock& clock, Gate gate);
 
     HttpReply Serve(const HttpRequest& request) override;
+    bool HasLogin(const std::string& authorization) const override;
     std::optional<HttpReply> OpenSocket(const HttpRequest& request, Peer& peer) override;
     void SocketReceived(Peer& peer, const std::string& text) override;
     void SocketClosed(Peer& peer) override { world_.hub.Remove(peer); }

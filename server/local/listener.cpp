@@ -1,9 +1,11 @@
 #include "local/listener.hpp"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -12,6 +14,7 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <map>
+#include <set>
 #include <thread>
 
 #include "base/log.hpp"
@@ -28,9 +31,8 @@ using asio::use_awaitable;
 using asio::ip::tcp;
 using asio::ip::udp;
 using boost::system::error_code;
-using Message = http::request<http::string_body>;
 
-constexpr size_t largestHeader = 64 << 10, largestBody = 256 << 10, largestFrame = 4096;
+constexpr size_t largestHeader = 64 << 10, largestFrame = 4096;
 /// A peer this far behind has stopped reading.
 constexpr size_t longestOutbox = 1024;
 constexpr auto longestSilence = 60s;
@@ -71,42 +73,115 @@ struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
     bool writing = false;
 };
 
+/// A body that takes room only for what has arrived, whatever length its request declares.
+struct GrowingBody {
+    using value_type = std::string;
+
+    class reader {
+    public:
+        template <bool isRequest, class Fields>
+        reader(http::header<isRequest, Fields>& /*header*/, value_type& body) : body_(body) {}
+
+        void init(const boost::optional<uint64_t>& /*length*/, error_code& error) { error = {}; }
+
+        template <class Buffers>
+        size_t put(const Buffers& buffers, error_code& error) {
+            size_t size = 0;
+            for (const asio::const_buffer piece : beast::buffers_range_ref(buffers)) {
+                body_.append(static_cast<const char*>(piece.data()), piece.size());
+                size += piece.size();
+            }
+            error = {};
+            return size;
+        }
+
+        void finish(error_code& error) { error = {}; }
+
+    private:
+        value_type& body_;
+    };
+};
+
+using Message = http::request<GrowingBody>;
+using Moment = std::chrono::steady_clock::time_point;
+
+asio::ip::address CountedAs(const asio::ip::address& address) {
+    if (!address.is_v6()) return address;
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6);
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes);
+}
+
+constexpr std::string_view busy = R"({"code":14,"message":"The server is busy."})";
+
+const std::string& BusyReply() {
+    static const std::string reply = fmt::format(
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\nContent-Length: {}\r\n"
+        "Connection: close\r\n\r\n{}",
+        busy.size(), busy);
+    return reply;
+}
+
+/// Without waiting: a client that cannot take these few bytes at once is not owed them.
+void SayBusy(int descriptor) {
+    std::ignore = ::send(descriptor, BusyReply().data(), BusyReply().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+}
+
 class Crowd;
 
 /// A connection's place among the listener's connections, from its acceptance to its end.
 class Seat {
 public:
-    /// Waiting, as every new connection is.
-    Seat(Crowd& crowd, const asio::ip::address& address, int descriptor);
+    /// Waiting, as every new connection is, and without a login.
+    Seat(Crowd& crowd, const asio::ip::address& client, int descriptor);
     ~Seat();
     Seat(const Seat&) = delete;
 
     /// While it waits for a request, it may be shed to make room for another connection.
     void Wait();
     void StopWaiting();
+    /// From then on it no longer counts against its address.
+    void LogIn();
+    /// False when the sockets have their share.
+    bool BecomeSocket();
+    /// `bytes` of the request under way have arrived; 0 once it is complete. Beyond the budget the slowest
+    /// request is shed, which may be this one.
+    void Hold(size_t bytes);
+    /// False once it has been shed.
+    bool Seated() const { return seated_; }
 
 private:
     friend class Crowd;
     void Leave();
 
     Crowd& crowd_;
-    const asio::ip::address address_;
+    const asio::ip::address client_;
     const int descriptor_;
     std::optional<uint64_t> turn_;
-    bool seated_ = true;
+    bool seated_ = true, loggedIn_ = false, socket_ = false;
+    size_t held_ = 0;
+    Moment began_, waitingSince_;
 };
 
 class Crowd {
 public:
-    Crowd(size_t most, size_t mostPerAddress) : most_(most), mostPerAddress_(mostPerAddress) {}
+    Crowd(const ConnectionLimits& limits, size_t most)
+        : limits_(limits),
+          most_(most),
+          mostSockets_(limits.mostSockets ? limits.mostSockets : most * 9 / 10) {}
 
-    /// Sheds a waiting connection when one more from `address` would be too many; false when none waits.
-    bool MakeRoom(const asio::ip::address& address) {
-        if (const auto count = perAddress_.find(address);
-            count != perAddress_.end() && count->second >= mostPerAddress_) {
-            const auto waiting = waitingFrom_.find(address);
-            if (waiting == waitingFrom_.end()) return false;
-            Shed(*waiting->second.begin()->second);
+    /// Sheds a waiting connection when one more from `client` would be too many; false when none waits. While
+    /// those of its address are too young to be shed, the address may have more than its share.
+    bool MakeRoom(const asio::ip::address& client) {
+        if (const auto count = withoutLogin_.find(client);
+            count != withoutLogin_.end() && count->second >= limits_.mostPerAddress) {
+            const auto waiting = waitingWithoutLogin_.find(client);
+            if (waiting == waitingWithoutLogin_.end()) return false;
+            if (Seat& longest = *waiting->second.begin()->second;
+                std::chrono::steady_clock::now() - longest.waitingSince_ >= limits_.sheddableAfter)
+                Shed(longest);
         }
         if (seated_ < most_) return true;
         if (waiting_.empty()) return false;
@@ -114,47 +189,101 @@ public:
         return true;
     }
 
+    /// Whether many connections or much of what they sent have gone since it was last asked.
+    bool HasEbbed() {
+        const bool ebbed =
+            peakSeated_ >= seated_ + std::max<size_t>(100, peakSeated_ / 4) || peakHeld_ >= held_ + (8 << 20);
+        if (ebbed) std::tie(peakSeated_, peakHeld_) = std::pair(seated_, held_);
+        return ebbed;
+    }
+
 private:
     friend class Seat;
 
     void Sit(Seat& seat) {
-        ++seated_;
-        ++perAddress_[seat.address_];
+        peakSeated_ = std::max(peakSeated_, ++seated_);
+        ++withoutLogin_[seat.client_];
     }
     void Leave(Seat& seat) {
+        Hold(seat, 0);
         --seated_;
-        if (--perAddress_[seat.address_] == 0) perAddress_.erase(seat.address_);
+        if (seat.socket_) --sockets_;
+        if (!seat.loggedIn_) Forget(seat.client_);
+    }
+    void Forget(const asio::ip::address& client) {
+        if (--withoutLogin_[client] == 0) withoutLogin_.erase(client);
+    }
+    void LogIn(Seat& seat) {
+        if (seat.turn_) StopWaitingWithoutLogin(seat);
+        seat.loggedIn_ = true;
+        Forget(seat.client_);
+    }
+    bool BecomeSocket(Seat& seat) {
+        if (sockets_ >= mostSockets_) return false;
+        ++sockets_;
+        seat.socket_ = true;
+        return true;
     }
     void Wait(Seat& seat) {
         seat.turn_ = ++turns_;
+        seat.waitingSince_ = std::chrono::steady_clock::now();
         waiting_.emplace(*seat.turn_, &seat);
-        waitingFrom_[seat.address_].emplace(*seat.turn_, &seat);
+        if (!seat.loggedIn_) waitingWithoutLogin_[seat.client_].emplace(*seat.turn_, &seat);
     }
     void StopWaiting(Seat& seat) {
         const uint64_t turn = *std::exchange(seat.turn_, std::nullopt);
         waiting_.erase(turn);
-        const auto from = waitingFrom_.find(seat.address_);
-        from->second.erase(turn);
-        if (from->second.empty()) waitingFrom_.erase(from);
+        if (!seat.loggedIn_) StopWaitingWithoutLogin(seat, turn);
     }
-    /// Its coroutine ends when it next reads, and the descriptor goes with it.
+    void StopWaitingWithoutLogin(Seat& seat) { StopWaitingWithoutLogin(seat, *seat.turn_); }
+    void StopWaitingWithoutLogin(Seat& seat, uint64_t turn) {
+        const auto from = waitingWithoutLogin_.find(seat.client_);
+        from->second.erase(turn);
+        if (from->second.empty()) waitingWithoutLogin_.erase(from);
+    }
+    void Hold(Seat& seat, size_t bytes) {
+        held_ = held_ - seat.held_ + bytes;
+        peakHeld_ = std::max(peakHeld_, held_);
+        if (bytes == 0)
+            unfinished_.erase(&seat);
+        else if (seat.held_ == 0 && unfinished_.insert(&seat).second)
+            seat.began_ = std::chrono::steady_clock::now();
+        seat.held_ = bytes;
+        while (held_ > limits_.unfinishedBytes && !unfinished_.empty()) Shed(Slowest());
+    }
+    /// The request that has brought the fewest bytes a second since it began.
+    Seat& Slowest() const {
+        const Moment now = std::chrono::steady_clock::now();
+        const auto pace = [&](const Seat* seat) {
+            const std::chrono::duration<double> taken = now - seat->began_;
+            return static_cast<double>(seat->held_) / std::max(taken.count(), 1e-9);
+        };
+        return **std::ranges::min_element(unfinished_, {}, pace);
+    }
+    /// Its coroutine ends when it next reads, and the descriptor goes with it. A request under way is told
+    /// why.
     void Shed(Seat& seat) {
+        if (seat.held_ > 0) SayBusy(seat.descriptor_);
         seat.StopWaiting();
         seat.Leave();
         ::shutdown(seat.descriptor_, SHUT_RDWR);
     }
 
-    const size_t most_, mostPerAddress_;
-    size_t seated_ = 0;
-    std::map<asio::ip::address, size_t> perAddress_;
+    const ConnectionLimits limits_;
+    const size_t most_, mostSockets_;
+    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0;
+    /// Of the connections without a login.
+    std::map<asio::ip::address, size_t> withoutLogin_;
     /// By the order in which they began to wait.
     std::map<uint64_t, Seat*> waiting_;
-    std::map<asio::ip::address, std::map<uint64_t, Seat*>> waitingFrom_;
+    std::map<asio::ip::address, std::map<uint64_t, Seat*>> waitingWithoutLogin_;
+    /// Those whose request is under way.
+    std::set<Seat*> unfinished_;
     uint64_t turns_ = 0;
 };
 
-Seat::Seat(Crowd& crowd, const asio::ip::address& address, int descriptor)
-    : crowd_(crowd), address_(address), descriptor_(descriptor) {
+Seat::Seat(Crowd& crowd, const asio::ip::address& client, int descriptor)
+    : crowd_(crowd), client_(client), descriptor_(descriptor) {
     crowd_.Sit(*this);
     Wait();
 }
@@ -170,6 +299,18 @@ void Seat::Wait() {
 
 void Seat::StopWaiting() {
     if (turn_) crowd_.StopWaiting(*this);
+}
+
+void Seat::LogIn() {
+    if (seated_ && !loggedIn_) crowd_.LogIn(*this);
+}
+
+bool Seat::BecomeSocket() {
+    return seated_ && crowd_.BecomeSocket(*this);
+}
+
+void Seat::Hold(size_t bytes) {
+    if (seated_) crowd_.Hold(*this, bytes);
 }
 
 void Seat::Leave() {
@@ -213,6 +354,17 @@ asio::awaitable<void> Write(beast::tcp_stream& stream, HttpReply reply, bool kee
     co_await http::async_write(stream, response, use_awaitable);
 }
 
+/// Closing with input unread would reset the connection, and the client could lose the answer; what has
+/// come already is read, and what comes later is its own loss.
+void TurnAway(tcp::socket& socket) {
+    SayBusy(socket.native_handle());
+    error_code error;
+    std::ignore = socket.shutdown(tcp::socket::shutdown_send, error);
+    std::array<char, 4096> unread;
+    for (int turn = 0; turn < 16; ++turn)
+        if (::recv(socket.native_handle(), unread.data(), unread.size(), MSG_DONTWAIT) <= 0) break;
+}
+
 /// Closing with input unread would reset the connection, and the client could lose the refusal.
 asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, error_code error) {
     const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
@@ -220,30 +372,35 @@ asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, error_code err
     co_await Write(stream, {400, R"({"code":3,"message":")" + message + "\"}"}, false, false);
     stream.socket().shutdown(tcp::socket::shutdown_send);
     stream.expires_after(2s);
-    for (std::array<char, 4096> unread;;)
-        co_await stream.async_read_some(asio::buffer(unread), use_awaitable);
+    for (std::array<char, 512> unread;;) co_await stream.async_read_some(asio::buffer(unread), use_awaitable);
 }
 
 class BeastListener final : public Listener {
 public:
     BeastListener(const asio::ip::address& address, uint16_t port, uint16_t datagramPort,
                   ConnectionLimits limits)
-        : crowd_(MostConnections(limits.most), limits.mostPerAddress),
+        : limits_(limits),
+          crowd_(limits, MostConnections(limits.most)),
           acceptor_(io_, {address, port}),
           datagrams_(io_, {address, datagramPort}),
           local_(acceptor_.local_endpoint()),
           datagramPort_(datagrams_.local_endpoint().port()) {}
 
     ~BeastListener() override {
+        stopping_ = true;
+        // Which ends a wait in accept.
+        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
+        if (accepting_.joinable()) accepting_.join();
         io_.stop();
         if (thread_.joinable()) thread_.join();
     }
 
     void Start(Service& service) override {
         service_ = &service;
-        asio::co_spawn(io_, Accept(), asio::detached);
         asio::co_spawn(io_, AnswerDatagrams(), asio::detached);
+        asio::co_spawn(io_, GiveBackMemory(), asio::detached);
         thread_ = std::thread([this] { io_.run(); });
+        accepting_ = std::thread([this] { Accept(); });
     }
 
     int Port() const override { return local_.port(); }
@@ -251,40 +408,53 @@ public:
     bool IsLoopback() const override { return local_.address().is_loopback(); }
 
 private:
-    asio::awaitable<void> Accept() {
-        for (asio::steady_timer pause(io_);;) {
-            error_code error;
-            tcp::socket socket = co_await acceptor_.async_accept(asio::redirect_error(use_awaitable, error));
-            if (error) {
-                // Most likely out of descriptors, which takes a while to pass.
-                pause.expires_after(100ms);
-                co_await pause.async_wait(use_awaitable);
+    /// On a thread of its own. The reactor keeps its record of every socket that it has known, to use again,
+    /// and these records are made on the thread that takes the socket. Made here, they are not scattered
+    /// among what connections hold for a while, which the allocator can then give back once a crowd has gone.
+    void Accept() {
+        while (!stopping_) {
+            const int descriptor = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
+            if (descriptor < 0) {
+                // Out of descriptors or memory, which takes a while to pass.
+                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                    std::this_thread::sleep_for(100ms);
                 continue;
             }
-            const auto peer = socket.remote_endpoint(error);
-            if (error || !crowd_.MakeRoom(peer.address())) continue;
-            std::ignore = socket.set_option(tcp::no_delay(true), error);
-            auto seat = std::make_unique<Seat>(crowd_, peer.address(), socket.native_handle());
-            asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket)), std::move(seat)),
-                           asio::detached);
+            tcp::socket socket(io_);
+            error_code error;
+            std::ignore = socket.assign(local_.protocol(), descriptor, error);
+            if (error) {
+                ::close(descriptor);
+                continue;
+            }
+            asio::post(io_, [this, socket = std::move(socket)]() mutable { Receive(std::move(socket)); });
         }
+    }
+
+    void Receive(tcp::socket socket) {
+        error_code error;
+        const auto peer = socket.remote_endpoint(error);
+        if (error) return;
+        const asio::ip::address client = CountedAs(peer.address());
+        if (!crowd_.MakeRoom(client)) return TurnAway(socket);
+        std::ignore = socket.set_option(tcp::no_delay(true), error);
+        auto seat = std::make_unique<Seat>(crowd_, client, socket.native_handle());
+        asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket)), std::move(seat)), asio::detached);
     }
 
     /// Serves one connection; an exception ends that connection alone.
     asio::awaitable<void> Attend(beast::tcp_stream stream, SeatPtr seat) {
         for (beast::flat_buffer buffer;;) {
-            http::request_parser<http::string_body> parser;
+            http::request_parser<GrowingBody> parser;
             parser.header_limit(largestHeader);
-            parser.body_limit(largestBody);
+            parser.body_limit(limits_.largestBody);
             stream.expires_after(longestSilence);
-            error_code error;
             // Also one that sends its request byte by byte may be shed, so that it cannot keep others out.
             seat->Wait();
-            while (!error && !parser.is_done())
-                co_await http::async_read_some(stream, buffer, parser,
-                                               asio::redirect_error(use_awaitable, error));
+            const error_code error = co_await ReadRequest(stream, buffer, parser, *seat);
             seat->StopWaiting();
-            if (error == http::error::end_of_stream) co_return;
+            seat->Hold(0);
+            if (!seat->Seated() || error == http::error::end_of_stream) co_return;
             if (error) co_return co_await RefuseUnreadable(stream, error);
             const Message& message = parser.get();
             if (websocket::is_upgrade(message))
@@ -294,7 +464,42 @@ private:
             co_await Write(stream, std::move(reply), message.keep_alive(),
                            message.method() == http::verb::head);
             if (!message.keep_alive()) co_return;
+            if (buffer.capacity() > largestFrame) buffer.shrink_to_fit();
         }
+    }
+
+    /// Holds what arrives against the budget, as it arrives; the body may be as large as the header's login
+    /// allows.
+    asio::awaitable<error_code> ReadRequest(beast::tcp_stream& stream, beast::flat_buffer& buffer,
+                                            http::request_parser<GrowingBody>& parser, Seat& seat) {
+        error_code error;
+        size_t parsed = 0;
+        for (bool limited = false, more = buffer.size() == 0; !parser.is_done() && seat.Seated();) {
+            if (more) {
+                const size_t room = std::clamp<size_t>(buffer.capacity() - buffer.size(), 512, 64 << 10);
+                const size_t read = co_await stream.async_read_some(
+                    buffer.prepare(room), asio::redirect_error(use_awaitable, error));
+                buffer.commit(read);
+                if (error == asio::error::eof)
+                    co_return parsed + buffer.size() == 0 ? http::error::end_of_stream
+                                                          : http::error::partial_message;
+                if (error) co_return error;
+            }
+            const size_t used = parser.put(buffer.data(), error);
+            buffer.consume(used);
+            parsed += used;
+            more = error == http::error::need_more || buffer.size() == 0;
+            if (error == http::error::need_more) error = {};
+            if (error) co_return error;
+            if (!parser.is_done()) seat.Hold(parsed + buffer.size());
+            if (!parser.is_header_done() || std::exchange(limited, true)) continue;
+            const bool login = service_->HasLogin(std::string(parser.get()[http::field::authorization]));
+            if (login) seat.LogIn();
+            const size_t largest = login ? limits_.largestBody : limits_.largestBodyWithoutLogin;
+            if (parser.content_length().value_or(0) > largest) co_return http::error::body_limit;
+            parser.body_limit(largest);
+        }
+        co_return error;
     }
 
     /// So that whoever has the reply to a request can count on its events being on their way. It does not
@@ -304,10 +509,12 @@ private:
     }
 
     /// The seat is kept until the socket closes.
-    asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr /*seat*/) {
+    asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr seat) {
+        if (!seat->BecomeSocket()) co_return co_await Write(stream, {503, std::string(busy)}, false, false);
         const auto peer = std::make_shared<SocketPeer>(std::move(stream), writers_);
         if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
             co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
+        seat->LogIn();
         error_code error;
         co_await peer->socket.async_accept(upgrade, asio::redirect_error(use_awaitable, error));
         peer->Flush();
@@ -331,6 +538,16 @@ private:
         }
     }
 
+    /// After a crowd has gone, the allocator keeps much of what it held unless it is asked to give it back.
+    asio::awaitable<void> GiveBackMemory() {
+        for (asio::steady_timer timer(io_);;) {
+            timer.expires_after(5s);
+            co_await timer.async_wait(use_awaitable);
+            if (crowd_.HasEbbed()) malloc_trim(0);
+        }
+    }
+
+    const ConnectionLimits limits_;
     /// First, since the connections that the context still holds at its end leave it.
     Crowd crowd_;
     asio::io_context io_{1};
@@ -341,10 +558,17 @@ private:
     Service* service_ = nullptr;
     /// The sockets that have a frame under way.
     int writers_ = 0;
-    std::thread thread_;
+    std::thread thread_, accepting_;
+    std::atomic<bool> stopping_ = false;
 };
 
 }  // namespace
+
+std::string ClientOf(const std::string& address) {
+    error_code error;
+    const asio::ip::address parsed = asio::ip::make_address(address, error);
+    return error ? address : CountedAs(parsed).to_string();
+}
 
 std::unique_ptr<Listener> Listener::Bind(const std::string& address, int port, int datagramPort,
                                          ConnectionLimits limits) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ protected:
 class Service {
 public:
     virtual HttpReply Serve(const HttpRequest& request) = 0;
+    /// Whether a request with this Authorization header comes from a player who has logged in.
+    virtual bool HasLogin(const std::string& authorization) const = 0;
     /// Gives the refusal, or nothing when the socket is let in.
     virtual std::optional<HttpReply> OpenSocket(const HttpRequest& request, Peer& peer) = 0;
     virtual void SocketReceived(Peer& peer, const std::string& text) = 0;
@@ -45,13 +48,28 @@ protected:
     ~Service() = default;
 };
 
-/// How many connections a listener holds. To let in one more, it sheds the one that has waited longest for
-/// a request, of the same address when that address has its share, and refuses it when none waits.
+/// How many connections a listener holds, and what they may hold. To let in one more, it sheds the one that
+/// has waited longest for a request, of the same address when that address has its share, and answers 503
+/// when none waits. An address is counted by `ClientOf`.
 struct ConnectionLimits {
     /// 0 is as many as the process's descriptors allow, less those that the rest of the server needs.
     size_t most = 0;
+    /// The rest are kept for requests, which sockets cannot take; 0 is nine tenths of `most`.
+    size_t mostSockets = 0;
+    /// Of one address, those on which no login has been shown.
     size_t mostPerAddress = 256;
+    /// One of them is shed for another only once it has waited this long, so that many players behind one
+    /// address can log in at once.
+    std::chrono::milliseconds sheddableAfter{2000};
+    size_t largestBody = 256 << 10;
+    size_t largestBodyWithoutLogin = 4 << 10;
+    /// What has arrived of all requests under way. Beyond it the slowest of them is answered 503 and closed.
+    size_t unfinishedBytes = 64 << 20;
 };
+
+/// What the connections of `address` are counted as: the address, or for IPv6 its /64, which one client
+/// usually holds whole. Gives `address` back when it is none.
+std::string ClientOf(const std::string& address);
 
 /// Serves HTTP and WebSocket on one port and datagrams on another, until it is destroyed.
 class Listener {

@@ -63,7 +63,36 @@ TEST_F(LocalServer, HangsUpOnBrokenFramesAndKeepsServing) {
     EXPECT_EQ(OutcomeOf(bora.Socket().PingAsync()), "ok");
 }
 
-TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachAddressAndPlayer) {
+/// Connections from any of loopback's addresses, with the requests that the limits tell apart.
+struct Connections {
+    std::unique_ptr<Tcp> From(const char* address) const {
+        return std::make_unique<Tcp>(Tcp::ConnectTo(port, address));
+    }
+    static bool Answers(Tcp& connection) {
+        connection.Write("GET /healthcheck HTTP/1.1\r\nHost: a\r\n\r\n");
+        return connection.Read().starts_with("HTTP/1.1 200");
+    }
+    bool AnswersWithLogin(Tcp& connection) const {
+        connection.Write("GET /v2/account HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer " + token +
+                         "\r\n\r\n");
+        return connection.Read().starts_with("HTTP/1.1 200");
+    }
+    /// The status line of the answer.
+    std::string Upgrade(Tcp& connection) const {
+        connection.Write("GET /ws?token=" + token +
+                         " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+        const std::string answer = connection.Read();
+        return answer.substr(0, answer.find("\r\n"));
+    }
+
+    int port;
+    std::string token;
+};
+
+constexpr const char* busy = "HTTP/1.1 503 Service Unavailable";
+
+TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddressWithoutALogin) {
     const std::string socketTarget = "/ws?token=" + ada.session->AuthToken();
     std::deque<RawSocket> sockets;
     for (size_t i = 0; i <= server::Hub::mostSocketsPerPlayer; ++i)
@@ -73,39 +102,106 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachAddressAndPlaye
     EXPECT_EQ(sockets.back().Next(), R"({"cid":"1","pong":{}})");
     sockets.clear();
 
-    options.connections = {.most = 6, .mostPerAddress = 3};
+    options.connections = {.most = 10, .mostSockets = 4, .mostPerAddress = 3, .sheddableAfter = {}};
     Restart();
-    const auto connect = [&](const char* from) {
-        return std::make_unique<Tcp>(Tcp::ConnectTo(server->Port(), from));
-    };
-    const auto answers = [](Tcp& connection) {
-        connection.Write("GET /healthcheck HTTP/1.1\r\nHost: a\r\n\r\n");
-        return connection.Read().starts_with("HTTP/1.1 200");
-    };
-    const auto upgrade = [&](Tcp& connection) {
-        connection.Write("GET " + socketTarget +
-                         " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-        return connection.Read().starts_with("HTTP/1.1 101");
-    };
-    std::vector<std::unique_ptr<Tcp>> idle;
-    for (int i = 0; i < 3; ++i) idle.push_back(connect("127.0.0.1"));
-    idle[0]->Write("GET /healthch");  // and the rest never
-    const auto fourth = connect("127.0.0.1");
-    EXPECT_TRUE(answers(*fourth));
-    EXPECT_EQ(idle[0]->Read(), "") << "the address had its share";
-
-    std::vector<std::unique_ptr<Tcp>> held;
-    for (int i = 0; i < 3; ++i) {
-        held.push_back(connect("127.0.0.2"));
-        EXPECT_TRUE(upgrade(*held.back()));
+    const Connections connections{server->Port(), ada.session->AuthToken()};
+    std::vector<std::unique_ptr<Tcp>> held, loggedIn, idle;
+    for (int i = 0; i < 5; ++i) {
+        held.push_back(connections.From("127.0.0.1"));
+        EXPECT_EQ(connections.Upgrade(*held.back()), i < 4 ? "HTTP/1.1 101 Switching Protocols" : busy)
+            << "sockets leave seats for requests";
     }
-    const auto other = connect("127.0.0.3");
-    EXPECT_TRUE(answers(*other));
-    EXPECT_EQ(idle[1]->Read(), "") << "the server was full";
-    EXPECT_TRUE(answers(*idle[2]));
-    EXPECT_EQ(connect("127.0.0.2")->Read(), "") << "no connection of that address waits";
-    EXPECT_TRUE(answers(*fourth));
+    held.pop_back();
+    for (int i = 0; i < 2; ++i) {
+        loggedIn.push_back(connections.From("127.0.0.1"));
+        EXPECT_TRUE(connections.AnswersWithLogin(*loggedIn.back()));
+    }
+
+    idle.push_back(connections.From("127.0.0.1"));
+    // After a whole request, so that the server reads the next one before it sees a newer connection.
+    EXPECT_TRUE(Connections::Answers(*idle[0]));
+    idle[0]->Write("GET /healthch");  // and the rest never
+    for (int i = 0; i < 2; ++i) idle.push_back(connections.From("127.0.0.1"));
+    const auto fourth = connections.From("127.0.0.1");
+    EXPECT_TRUE(Connections::Answers(*fourth));
+    EXPECT_THAT(idle[0]->Read(), testing::StartsWith(busy)) << "the address had its share without a login";
+    for (auto& connection : loggedIn) EXPECT_TRUE(connections.AnswersWithLogin(*connection));
+
+    const auto other = connections.From("127.0.0.3");
+    EXPECT_TRUE(Connections::Answers(*connections.From("127.0.0.4")));
+    EXPECT_EQ(idle[1]->Read(), "") << "the server was full, and it had waited longest";
+    EXPECT_TRUE(Connections::Answers(*idle[2]));
+    EXPECT_TRUE(Connections::Answers(*other));
+
+    options.connections = {.most = 2, .mostSockets = 2};
+    Restart();
+    for (int i = 0; i < 2; ++i) {
+        held.push_back(connections.From("127.0.0.2"));
+        EXPECT_EQ(connections.Upgrade(*held.back()), "HTTP/1.1 101 Switching Protocols");
+    }
+    EXPECT_THAT(connections.From("127.0.0.2")->Read(), testing::StartsWith(busy)) << "no connection waits";
+}
+
+TEST(ConnectionLimits, CountAnIpv6ClientByItsSlash64) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.2", "127.0.0.2"},
+        {"::ffff:10.1.2.3", "10.1.2.3"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::"},
+        {"2001:db8:1:3::1", "2001:db8:1:3::"},
+        {"fe80::1", "fe80::"},
+    };
+    for (const auto& [address, client] : cases) EXPECT_EQ(server::ClientOf(address), client) << address;
+}
+
+TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTheSlowest) {
+    const std::string login = "Authorization: Bearer " + ada.session->AuthToken() + "\r\n";
+    const auto head = [](const std::string& authorization, size_t size) {
+        return fmt::format("PUT /v2/storage HTTP/1.1\r\nHost: a\r\n{}Content-Length: {}\r\n\r\n",
+                           authorization, size);
+    };
+    const auto body = [](size_t size) {
+        return std::string(R"({"objects":[]})") + std::string(size - 14, ' ');
+    };
+    const size_t small = options.connections.largestBodyWithoutLogin;
+    const std::pair<std::string, size_t> limits[] = {
+        {"", small},
+        {"Authorization: Basic " + ToBase64(server->Address().serverKey + ":") + "\r\n", small},
+        {"Authorization: Bearer forged\r\n", small},
+        {login, options.connections.largestBody},
+    };
+    for (const auto& [authorization, largest] : limits)
+        for (const size_t size : {largest, largest + 1}) {
+            Tcp connection(Tcp::ConnectTo(server->Port()));
+            connection.Write(head(authorization, size) + body(size));
+            const std::string answer = connection.Finish();
+            EXPECT_EQ(answer.find("Request too large") != answer.npos, size > largest)
+                << authorization << size;
+        }
+
+    const size_t budget = 64 << 10, declared = 16 << 10;
+    options.connections.unfinishedBytes = budget;
+    Restart();
+    const std::string slowHead = head(login, declared);
+    std::vector<std::unique_ptr<Tcp>> slow;
+    for (int i = 0; i < 8; ++i) {
+        slow.push_back(std::make_unique<Tcp>(Tcp::ConnectTo(server->Port())));
+        // After a whole request, so that the server reads these bytes in the order that they are sent.
+        EXPECT_TRUE(Connections::Answers(*slow.back()));
+        slow.back()->Write(slowHead + "{");
+    }
+    // All but the last byte of it leaves room for five of them, and half of another.
+    const size_t slowHeld = slowHead.size() + 1, fastHeld = budget - 5 * slowHeld - slowHeld / 2;
+    const size_t fastSize = fastHeld - head(login, 10'000).size() + 1;
+    const std::string fastBody = body(fastSize);
+    Tcp fast(Tcp::ConnectTo(server->Port()));
+    EXPECT_TRUE(Connections::Answers(fast));
+    fast.Write(head(login, fastSize) + fastBody.substr(0, fastSize - 1));
+    fast.Write(fastBody.substr(fastSize - 1));
+    EXPECT_THAT(fast.Read(), testing::StartsWith("HTTP/1.1 200"));
+    for (size_t i = 0; i < slow.size(); ++i) {
+        if (i >= 3) slow[i]->Write(body(declared).substr(1));
+        EXPECT_THAT(slow[i]->Read(), testing::StartsWith(i < 3 ? busy : "HTTP/1.1 200")) << i;
+    }
 }
 
 TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {

@@ -44,6 +44,9 @@ private:
     };
 
     server::HttpReply Serve(const server::HttpRequest& request) override;
+    bool HasLogin(const std::string& authorization) const override {
+        return dispatcher_.HasLogin(authorization);
+    }
     std::optional<server::HttpReply> OpenSocket(const server::HttpRequest& request,
                                                 server::Peer& peer) override;
     void SocketReceived(server::Peer& peer, const std::string& text) override;
