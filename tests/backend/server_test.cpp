@@ -111,6 +111,7 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
         EXPECT_EQ(connections.Upgrade(*held.back()), i < 4 ? "HTTP/1.1 101 Switching Protocols" : busy)
             << "sockets leave seats for requests";
     }
+    EXPECT_EQ(held.back()->Read(), "") << "the refused one has left its seat";
     held.pop_back();
     for (int i = 0; i < 2; ++i) {
         loggedIn.push_back(connections.From("127.0.0.1"));
@@ -121,6 +122,8 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     // After a whole request, so that the server reads the next one before it sees a newer connection.
     EXPECT_TRUE(Connections::Answers(*idle[0]));
     idle[0]->Write("GET /healthch");  // and the rest never
+    // Its beginning was there before this request, so the server has seen it once this is answered.
+    EXPECT_TRUE(connections.AnswersWithLogin(*loggedIn[0]));
     for (int i = 0; i < 2; ++i) idle.push_back(connections.From("127.0.0.1"));
     const auto fourth = connections.From("127.0.0.1");
     EXPECT_TRUE(Connections::Answers(*fourth));
