@@ -14,10 +14,12 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
 #include "base/log.hpp"
+#include "local/watcher.hpp"
 
 namespace dizava::server {
 namespace {
@@ -189,6 +191,11 @@ public:
         return true;
     }
 
+    size_t Seated() const { return seated_; }
+    /// The most connections that were open at once since `Renew`.
+    size_t Peak() const { return peakSinceRenewal_; }
+    void Renew() { peakSinceRenewal_ = seated_; }
+
     /// Whether many connections or much of what they sent have gone since it was last asked.
     bool HasEbbed() {
         const bool ebbed =
@@ -202,6 +209,7 @@ private:
 
     void Sit(Seat& seat) {
         peakSeated_ = std::max(peakSeated_, ++seated_);
+        peakSinceRenewal_ = std::max(peakSinceRenewal_, seated_);
         ++withoutLogin_[seat.client_];
     }
     void Leave(Seat& seat) {
@@ -271,7 +279,7 @@ private:
 
     const ConnectionLimits limits_;
     const size_t most_, mostSockets_;
-    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0;
+    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0, peakSinceRenewal_ = 0;
     /// Of the connections without a login.
     std::map<asio::ip::address, size_t> withoutLogin_;
     /// By the order in which they began to wait.
@@ -384,7 +392,9 @@ public:
           acceptor_(io_, {address, port}),
           datagrams_(io_, {address, datagramPort}),
           local_(acceptor_.local_endpoint()),
-          datagramPort_(datagrams_.local_endpoint().port()) {}
+          datagramPort_(datagrams_.local_endpoint().port()) {
+        watchers_.push_back(std::make_unique<Watcher>(io_));
+    }
 
     ~BeastListener() override {
         stopping_ = true;
@@ -393,12 +403,17 @@ public:
         if (accepting_.joinable()) accepting_.join();
         io_.stop();
         if (thread_.joinable()) thread_.join();
+        // Nothing runs from here on. What waits on the watchers is destroyed first, which hands the
+        // coroutines that waited over to `io_`; they end with it, while the watchers are still there for
+        // their sockets.
+        for (const auto& watcher : watchers_) watcher->Stop();
+        for (const auto& watcher : watchers_) watcher->ShutDown();
     }
 
     void Start(Service& service) override {
         service_ = &service;
         asio::co_spawn(io_, AnswerDatagrams(), asio::detached);
-        asio::co_spawn(io_, GiveBackMemory(), asio::detached);
+        asio::co_spawn(io_, Tidy(), asio::detached);
         thread_ = std::thread([this] { io_.run(); });
         accepting_ = std::thread([this] { Accept(); });
     }
@@ -408,9 +423,9 @@ public:
     bool IsLoopback() const override { return local_.address().is_loopback(); }
 
 private:
-    /// On a thread of its own. The reactor keeps its record of every socket that it has known, to use again,
-    /// and these records are made on the thread that takes the socket. Made here, they are not scattered
-    /// among what connections hold for a while, which the allocator can then give back once a crowd has gone.
+    /// On a thread of its own. A reactor's record of each socket is made on the thread that takes the socket.
+    /// Made here, they are not scattered among what connections hold for a while, which the allocator can
+    /// then give back once a crowd has gone.
     void Accept() {
         while (!stopping_) {
             const int descriptor = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
@@ -420,7 +435,7 @@ private:
                     std::this_thread::sleep_for(100ms);
                 continue;
             }
-            tcp::socket socket(io_);
+            tcp::socket socket(Watching());
             error_code error;
             std::ignore = socket.assign(local_.protocol(), descriptor, error);
             if (error) {
@@ -538,18 +553,64 @@ private:
         }
     }
 
-    /// After a crowd has gone, the allocator keeps much of what it held unless it is asked to give it back.
-    asio::awaitable<void> GiveBackMemory() {
+    Watcher::Executor Watching() {
+        const std::scoped_lock lock(watching_);
+        return watchers_.back()->Take();
+    }
+
+    /// Gives back what a crowd held once it has gone. The allocator keeps much of it unless asked, and a
+    /// reactor all its records of sockets.
+    asio::awaitable<void> Tidy() {
         for (asio::steady_timer timer(io_);;) {
-            timer.expires_after(5s);
+            timer.expires_after(limits_.tidyEvery);
             co_await timer.async_wait(use_awaitable);
-            if (crowd_.HasEbbed()) malloc_trim(0);
+            const bool ended = EndUnusedWatchers();
+            if (crowd_.HasEbbed() || ended) malloc_trim(0);
+            RenewWatcherAfterACrowd();
         }
+    }
+
+    /// Only this thread changes `watchers_`, so it reads them without the lock. While two retired watchers
+    /// still have sockets, a new crowd goes to the records that the last one left.
+    void RenewWatcherAfterACrowd() {
+        const size_t peak = crowd_.Peak();
+        if (peak < limits_.renewReactorAfter || crowd_.Seated() > peak / 4 || watchers_.size() > 2) return;
+        auto watcher = std::make_unique<Watcher>(io_);
+        {
+            const std::scoped_lock lock(watching_);
+            watchers_.back()->Retire();
+            watchers_.push_back(std::move(watcher));
+        }
+        crowd_.Renew();
+        LogInfo("After a crowd of {} connections, new ones go to a new reactor", peak);
+    }
+
+    /// Whether one has ended.
+    bool EndUnusedWatchers() {
+        std::vector<std::unique_ptr<Watcher>> unused;
+        {
+            const std::scoped_lock lock(watching_);
+            for (auto watcher = watchers_.begin(); watcher != watchers_.end();)
+                if ((*watcher)->Unused()) {
+                    unused.push_back(std::move(*watcher));
+                    watcher = watchers_.erase(watcher);
+                } else {
+                    ++watcher;
+                }
+        }
+        if (unused.empty()) return false;
+        unused.clear();
+        LogInfo("The reactor of an earlier crowd has ended");
+        return true;
     }
 
     const ConnectionLimits limits_;
     /// First, since the connections that the context still holds at its end leave it.
     Crowd crowd_;
+    /// Before the context, whose connections have their sockets there. The last takes new sockets.
+    std::vector<std::unique_ptr<Watcher>> watchers_;
+    /// Over `watchers_`, which the thread that accepts reads.
+    std::mutex watching_;
     asio::io_context io_{1};
     tcp::acceptor acceptor_;
     udp::socket datagrams_;
