@@ -27,6 +27,8 @@ int RunWindowProbe(const std::string& kind, const std::string& dataFolder);
 void MeasureFrames();
 void MeasureMemoryGrowth();
 void MeasureLeaderboardPages();
+/// The local server's program under a crowd of connections, and its memory a minute after.
+void MeasureCrowd();
 void MeasureCleanBuild();
 
 }  // namespace dizava::bench

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     const std::vector<std::pair<std::string, void (*)()>> groups{{"windows", MeasureWindows},
                                                                  {"frames", MeasureFrames},
                                                                  {"memory", MeasureMemoryGrowth},
-                                                                 {"pages", MeasureLeaderboardPages}};
+                                                                 {"pages", MeasureLeaderboardPages},
+                                                                 {"crowd", MeasureCrowd}};
     std::vector<std::string> names;
     for (const auto& group : groups) names.push_back(group.first);
     std::string only;
