@@ -39,8 +39,20 @@ constexpr size_t largestHeader = 64 << 10, largestFrame = 4096;
 constexpr size_t longestOutbox = 1024;
 constexpr auto longestSilence = 60s;
 
+/// The sockets that have a frame under way, and the replies that wait until they have none.
+struct Writers {
+    void Begin() { ++count; }
+    void End() {
+        if (--count == 0)
+            for (asio::steady_timer* reply : std::exchange(waiting, {})) reply->cancel();
+    }
+
+    int count = 0;
+    std::vector<asio::steady_timer*> waiting;
+};
+
 struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
-    SocketPeer(beast::tcp_stream stream, int& writers) : socket(std::move(stream)), writers(writers) {
+    SocketPeer(beast::tcp_stream stream, Writers& writers) : socket(std::move(stream)), writers(writers) {
         socket.next_layer().expires_never();
         socket.read_message_max(largestFrame);
         socket.auto_fragment(false);
@@ -59,18 +71,18 @@ struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
     void Flush() {
         if (writing || outbox.empty() || !socket.is_open()) return;
         writing = true;
-        ++writers;
+        writers.Begin();
         socket.async_write(asio::buffer(outbox.front()),
                            [self = shared_from_this()](error_code error, size_t) {
                                self->writing = false;
-                               --self->writers;
+                               self->writers.End();
                                self->outbox.pop_front();
                                error ? self->Close() : self->Flush();
                            });
     }
 
     websocket::stream<beast::tcp_stream, false> socket;
-    int& writers;
+    Writers& writers;
     std::deque<std::string> outbox;
     bool writing = false;
 };
@@ -517,10 +529,20 @@ private:
         co_return error;
     }
 
-    /// So that whoever has the reply to a request can count on its events being on their way. It does not
-    /// wait for a peer that is slow to read.
+    /// So that whoever has the reply to a request can count on its events being on their way. A frame waits
+    /// in its socket's outbox until the one before it has been written, which the watcher tells on its way
+    /// here; and a peer may be slow to read, so this waits a millisecond at most.
     asio::awaitable<void> LetEventsGoFirst() {
-        for (int turn = 0; writers_ > 0 && turn < 64; ++turn) co_await asio::post(io_, use_awaitable);
+        if (writers_.count == 0) co_return;
+        asio::steady_timer reply(io_, 1ms);
+        struct Waiting {
+            ~Waiting() { std::erase(writers.waiting, &reply); }
+            Writers& writers;
+            asio::steady_timer& reply;
+        } waiting{writers_, reply};
+        writers_.waiting.push_back(&reply);
+        error_code cancelled;
+        co_await reply.async_wait(asio::redirect_error(use_awaitable, cancelled));
     }
 
     /// The seat is kept until the socket closes.
@@ -617,8 +639,7 @@ private:
     const tcp::endpoint local_;
     const int datagramPort_;
     Service* service_ = nullptr;
-    /// The sockets that have a frame under way.
-    int writers_ = 0;
+    Writers writers_;
     std::thread thread_, accepting_;
     std::atomic<bool> stopping_ = false;
 };
