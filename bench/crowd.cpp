@@ -1,10 +1,6 @@
 #include <fmt/core.h>
-#include <spawn.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -12,69 +8,18 @@
 #include "base/encoding.hpp"
 #include "base/files.hpp"
 #include "figures.hpp"
+#include "support/backend/server_program.hpp"
 #include "support/basics/folders.hpp"
 #include "support/basics/tcp.hpp"
-
-extern char** environ;
 
 namespace dizava::bench {
 namespace {
 
-constexpr const char* serverKey = "bench";
-
-/// The server program beside this one, on a free port, until it is destroyed.
-class ServerProgram {
-public:
-    explicit ServerProgram(const std::filesystem::path& data) {
-        const std::string program =
-            std::filesystem::read_symlink("/proc/self/exe").replace_filename("dizava-server").string();
-        const std::string folder = data.string();
-        std::array<int, 2> pipe{};
-        if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe for the server");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, pipe[0]);
-        std::array<const char*, 8> arguments{program.c_str(), "--data-dir", folder.c_str(), "--port", "0",
-                                             "--server-key",  serverKey,    nullptr};
-        const int failed = posix_spawn(&process_, program.c_str(), &actions, nullptr,
-                                       const_cast<char* const*>(arguments.data()), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(pipe[1]);
-        output_ = pipe[0];
-        // Its first line tells the port.
-        std::string line;
-        for (char next = 0; line.size() < 200 && ::read(output_, &next, 1) == 1 && next != '\n';)
-            line += next;
-        if (failed == 0 && sscanf(line.c_str(), "Listening on 127.0.0.1, port %d", &port) == 1) return;
-        if (failed == 0) Stop();
-        ::close(output_);
-        throw std::runtime_error("the server did not start");
-    }
-    ~ServerProgram() {
-        Stop();
-        ::close(output_);
-    }
-    ServerProgram(const ServerProgram&) = delete;
-
-    double ResidentMegabytes() const {
-        const std::string status = ReadFile(fmt::format("/proc/{}/status", process_)).value_or("");
-        const size_t line = status.find("VmRSS:");
-        return line == std::string::npos ? 0 : std::stod(status.substr(line + 6)) / 1024;
-    }
-
-    int port = 0;
-
-private:
-    void Stop() const {
-        kill(process_, SIGTERM);
-        waitpid(process_, nullptr, 0);
-    }
-
-    pid_t process_ = 0;
-    /// Kept open, since the server may write more.
-    int output_ = -1;
-};
+double ResidentMegabytesOf(pid_t process) {
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
+    const size_t line = status.find("VmRSS:");
+    return line == std::string::npos ? 0 : std::stod(status.substr(line + 6)) / 1024;
+}
 
 /// The whole answer of a request that closes its connection.
 std::string Ask(int port, const std::string& request) {
@@ -88,7 +33,7 @@ std::string LogIn(int port, int player) {
     const std::string answer =
         Ask(port, fmt::format("POST /v2/account/authenticate/device?create=true HTTP/1.1\r\nHost: a\r\n"
                               "Authorization: Basic {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-                              ToBase64(std::string(serverKey) + ":"), body.size(), body));
+                              ToBase64(std::string(ServerProgram::serverKey) + ":"), body.size(), body));
     const size_t start = answer.find("\r\n\r\n");
     if (!answer.starts_with("HTTP/1.1 200") || start == std::string::npos)
         throw std::runtime_error("a login failed: " + answer.substr(0, answer.find("\r\n")));
@@ -126,7 +71,7 @@ void MeasureCrowd() {
     for (size_t player = 0; player < sockets / 8 + 1; ++player)
         tokens.push_back(LogIn(server.port, static_cast<int>(player)));
     std::this_thread::sleep_for(std::chrono::seconds(2));
-    const double start = server.ResidentMegabytes();
+    const double start = ResidentMegabytesOf(server.process);
 
     std::vector<std::unique_ptr<Tcp>> crowd;
     for (size_t socket = 0; socket < sockets; ++socket) {
@@ -147,12 +92,12 @@ void MeasureCrowd() {
                         tokens[body % tokens.size()], std::string(1000, 'x')));
         if (body % 2000 == 0) slowest = std::max(slowest, HealthCheckSeconds(server.port));
     }
-    const double held = server.ResidentMegabytes();
+    const double held = ResidentMegabytesOf(server.process);
     for (int check = 0; check < 10; ++check) slowest = std::max(slowest, HealthCheckSeconds(server.port));
     LogIn(server.port, 1 << 20);
     crowd.clear();
     std::this_thread::sleep_for(std::chrono::minutes(1));
-    const double after = server.ResidentMegabytes();
+    const double after = ResidentMegabytesOf(server.process);
 
     const std::string size = fmt::format("{} sockets and {} slow bodies", sockets, bodies);
     Report("slowest health check in a crowd", slowest, 1, "s", size);

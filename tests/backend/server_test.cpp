@@ -1,13 +1,12 @@
 #include <fmt/core.h>
 
-#include <csignal>
-
 #include "backend/fixture.hpp"
 #include "backend/raw.hpp"
 #include "base/encoding.hpp"
 #include "base/log.hpp"
 #include "base/text.hpp"
 #include "local/hub.hpp"
+#include "support/backend/server_program.hpp"
 
 namespace dizava {
 namespace {
@@ -466,39 +465,18 @@ TEST_F(LuaRuntime, AHandlerRunsOnWhatItsHookGaveAndAnEnvelopeOfTwoKindsReachesNo
     EXPECT_EQ(Run("return table.concat(heard, ' ')"), "ChannelJoin ChannelMessageSend ChannelLeave");
 }
 
-/// dizava-server as a process, which is killed without warning.
-struct ServerProcess {
-    explicit ServerProcess(const fs::path& data) {
-        const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("dizava-server");
-        output = popen(fmt::format("echo $$; exec '{}' --data-dir '{}' --port 0 --server-key secret",
-                                   program.string(), data.string())
-                           .c_str(),
-                       "r");
-        if (!output || fscanf(output, "%d Listening on 127.0.0.1, port %d", &process, &port) != 2)
-            throw std::runtime_error("the server did not start");
-    }
-
-    ~ServerProcess() {
-        kill(process, SIGKILL);
-        pclose(output);
-    }
-
-    FILE* output;
-    int process = 0, port = 0;
-};
-
 TEST(ServerProgram, KeepsItsDataWhenKilledAndHasItsFolderToItself) {
     const TempFolder data;
     const VirtualClock clock(DateTime::From(2020, 1, 1));
     std::string team;
     {
-        const ServerProcess first(data.Path());
+        const ServerProgram first(data.Path());
         TestPlayers players({"http", "127.0.0.1", first.port, "secret"}, clock);
         team = players.Add("Ada").CreateTeam("Kalıcı");
         EXPECT_EQ(OutcomeOf([&] { server::Server({.dataFolder = data.Path()}, clock); }),
                   "another server is using this data folder");
     }
-    const ServerProcess second(data.Path());
+    const ServerProgram second(data.Path());
     TestPlayers players({"http", "127.0.0.1", second.port, "secret"}, clock);
     EXPECT_EQ(players.Add("Ada").StateIn(team), nakama::GroupState::Leader);
 }
