@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <iostream>
 
 #include "backend/fixture.hpp"
+#include "base/encoding.hpp"
 
 namespace dizava {
 namespace {
@@ -91,44 +94,147 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     EXPECT_EQ(post(bora, 61'001, 0), tooFast);
     EXPECT_EQ(post(ada, 61'001, 0), tooFast) << "the allowance is spent";
 
-    // Then a point a letter, 14 a second, however the rises are cut up.
+    // Then a point a letter, 6 a second, however the rises are cut up.
     int best = 61'000;
     for (int second = 0; second < 40; ++second) {
         clock.Advance(1);
         if (post(ada, best + 100, 0) == "ok") best += 100;
     }
-    EXPECT_EQ(best, 61'500) << "40 seconds earn 560 points";
+    EXPECT_EQ(best, 61'200) << "40 seconds earn 240 points";
     EXPECT_EQ(post(ada, 0, 0), "ok") << "a post that raises nothing is never refused";
 
-    // Three weeks offline, and what the budget lacks comes three seconds later.
-    const int weeks = 21 * 24 * 3600 * 14, left = 60;
+    // Three weeks, and what the budget lacks comes seven seconds later.
+    const int weeks = 21 * 24 * 3600 * 6, left = 40;
     clock.Advance(21 * 24 * 3600);
     EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), tooFast);
-    clock.Advance(3);
+    clock.Advance(7);
     EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), "ok");
 
     // The month's budget begins with the month, or with the account when that is later.
     clock.SetUtcNow(DateTime::From(2026, 4, 1, 0, 0, 10));
-    EXPECT_EQ(post(bora, 0, 1'141), tooFast);
+    EXPECT_EQ(post(bora, 0, 1'061), tooFast);
     clock.Advance(1);
-    EXPECT_EQ(post(bora, 0, 1'141), "ok") << "a second later the budget holds 1,154";
-    EXPECT_EQ(post(bora, 0, 1'155), tooFast);
+    EXPECT_EQ(post(bora, 0, 1'061), "ok") << "a second later the budget holds 1,066";
+    EXPECT_EQ(post(bora, 0, 1'067), tooFast);
     clock.SetUtcNow(DateTime::From(2026, 4, 20));
     TestPlayer& derya = players.Add("Derya");
-    EXPECT_EQ(post(derya, 0, 14 * 19 * 24 * 3600), tooFast);
+    EXPECT_EQ(post(derya, 0, 6 * 19 * 24 * 3600), tooFast);
     EXPECT_EQ(post(derya, 0, 61'000), "ok");
 
-    // A star a word, four a second, from the join; the join brings one level's stars, 250 at most.
+    // A star a word, 1.35 a second, from the join; the join brings one level's stars, 250 at most.
     clock.SetUtcNow(DateTime::From(2026, 4, 9, 12));
     EXPECT_EQ(OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 251}}); }), tooFast);
     const std::string id =
         cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}}).at("tournament_id");
     EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 251)), tooFast);
     clock.Advance(2);
-    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 259)), tooFast);
-    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 258).Get().Score, 258);
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 253)), tooFast);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 252).Get().Score, 252);
     clock.Advance(1);
-    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 259).Get().Score, 259);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 254).Get().Score, 254);
+}
+
+/// Waiting fills a budget with at most an hour of the fastest play, 6 points or 1.35 stars a second; what a
+/// post claims beyond it is held back and comes with later posts, at the rate.
+TEST_P(Functions, WaitingBanksAtMostAnHourOfPlayAndAReturnReachesItsTotalPostByPost) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
+    using Scores = std::vector<int64_t>;
+    const auto boards = [&] {
+        return Scores{ScoresOf(ada, "global_alltime_leaderboard", {&ada}).at(0),
+                      ScoresOf(ada, "region_monthly_leaderboard_TR34", {&ada}).at(0)};
+    };
+    const int hour = 3600 * 6, day = 61'000 + 24 * 3600 * 6;
+    const int stars = 250 + 24 * 3600 * 135 / 100, starsOfAnHour = 3600 * 135 / 100;
+    ada.PostScore(61'000, 61'000);
+    bora.PostScore(61'000, 0);
+    const std::string id = cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 0}}).at("tournament_id");
+    clock.Advance(24 * 3600);
+    ada.PostScore(day, day);
+    EXPECT_EQ(boards(), (Scores{61'000 + hour, 61'000 + hour})) << "a day alone banks an hour";
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, stars).Get().Score, starsOfAnHour);
+    clock.Advance(1);
+    ada.PostScore(day, day);
+    EXPECT_EQ(boards(), (Scores{61'006 + hour, 61'006 + hour}));
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, stars).Get().Score, starsOfAnHour + 1);
+
+    // Three weeks offline, playing an hour a day as fast as the driver, 4 points a second; then a level every
+    // ten minutes, each posting the whole total.
+    const int total = 61'000 + 21 * 3600 * 4;
+    clock.Advance(21 * 24 * 3600);
+    const auto boraTotal = [&] { return ScoresOf(bora, "global_alltime_leaderboard", {&bora}).at(0); };
+    int posts = 0;
+    for (; posts < 200 && boraTotal() < total; ++posts) {
+        bora.PostScore(total, 0);
+        clock.Advance(600);
+    }
+    EXPECT_EQ(boraTotal(), total);
+    EXPECT_EQ(posts, 79) << "an hour's points at once, then ten minutes' with each post";
+}
+
+/// The region that the account holds, not the one that a post names, gets the scores; it changes once in 30
+/// days, also when twenty changes come at once.
+TEST_P(Functions, AScoreStandsOnTheBoardsOfTheAccountsOneRegion) {
+    const auto post = [](TestPlayer& player, int total, const std::string& location) {
+        player.Rpc("post_leaderboard_score",
+                   {{"GlobalScore", total}, {"MontlyScore", total}, {"Location", location}});
+    };
+    for (const char* region : {"DE", "TR06", "OTHERS", "TR34"}) post(ada, 500, region);
+    for (const std::string board : {"region_alltime_leaderboard_", "region_monthly_leaderboard_"}) {
+        EXPECT_THAT(ScoresOf(ada, board + "TR34", {&ada}), ElementsAre(500));
+        for (const char* region : {"DE", "TR06", "OTHERS"})
+            EXPECT_THAT(ScoresOf(ada, board + region, {&ada}), IsEmpty()) << region;
+    }
+
+    const auto move = [](TestPlayer& player, const std::string& location) {
+        return OutcomeOf(player.client->UpdateAccountAsync(player.session, {.Location = location}));
+    };
+    const std::string onceAMonth = "400: Bölge ayda bir kez değişebilir";
+    EXPECT_EQ(move(ada, "TR34"), "ok") << "the same region is no change";
+    EXPECT_EQ(move(ada, "DE"), "ok");
+    for (const char* other : {"TR06", "TR", "OTHERS_FAIL", "TR34"}) EXPECT_EQ(move(ada, other), onceAMonth);
+    post(ada, 600, "TR34");
+    EXPECT_THAT(ScoresOf(ada, "region_alltime_leaderboard_DE", {&ada}), ElementsAre(600));
+    EXPECT_EQ(ada.client->GetAccountAsync(ada.session).Get().User.Location, "DE");
+
+    std::vector<Reply<>> moves;
+    for (int province = 1; province <= 20; ++province)
+        moves.push_back(
+            bora.client->UpdateAccountAsync(bora.session, {.Location = fmt::format("TR{:02}", province)}));
+    int moved = 0;
+    for (const auto& reply : moves) moved += OutcomeOf(reply) == "ok";
+    EXPECT_EQ(moved, 1);
+    if (IsOutside()) return;  // the rest needs the clock a month on
+
+    clock.Advance(30 * 24 * 3600 - 1);
+    EXPECT_EQ(move(ada, "TR06"), onceAMonth);
+    clock.Advance(1);
+    EXPECT_EQ(move(ada, "TR06"), "ok");
+}
+
+/// Names show on others' screens; none hides, turns or breaks what stands around it.
+TEST_P(Functions, NamesTakeNoControlOrFormatCharacters) {
+    const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    using namespace std::string_literals;
+    const std::string bad[] = {"Ada\u202Enimda", "A\u200Bda", "A\u2060da", "\uFEFFAda", "A\0da"s,
+                               "Ada\nBora",      "Ada\tBora", "Ada\u2028", "A\u00ADda", "Ada\u0085"};
+    const auto rename = [&](const nakama::AccountUpdate& update) {
+        return OutcomeOf(ada.client->UpdateAccountAsync(ada.session, update));
+    };
+    const nakama::User before = ada.client->GetAccountAsync(ada.session).Get().User;
+    for (const std::string& name : bad) {
+        const std::string shown = json(name).dump();
+        EXPECT_EQ(rename({.DisplayName = name}), refused) << shown;
+        EXPECT_EQ(rename({.Username = name + players.runTag}), refused) << shown;
+        EXPECT_EQ(DirectOutcome(*this, "Basic " + ToBase64(players.address.serverKey + ":"), "POST",
+                                "/v2/account/authenticate/device?create=true&username=" + UrlEscape(name),
+                                {{"id", "a-device-of-nobody" + players.runTag}}),
+                  refused)
+            << shown;
+    }
+    const nakama::User after = ada.client->GetAccountAsync(ada.session).Get().User;
+    EXPECT_EQ(std::tuple(after.DisplayName, after.Username), std::tuple(before.DisplayName, before.Username));
+    for (const std::string name : {"Ağaçkakan Şükrü", "İğde 😀", "Ελένη", "محمد"})
+        EXPECT_EQ(rename({.DisplayName = name}), "ok") << name;
 }
 
 /// What a loop of posts could take on today's server: the total raised again and again, a month's points from
@@ -146,7 +252,7 @@ TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
     EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(61'000));
 
     if (sinceMonth > 24 * 3600)
-        EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(14 * sinceMonth)); }), tooFast);
+        EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(6 * sinceMonth)); }), tooFast);
     else
         std::cerr << "The month began too lately to tell a new account's month from it.\n";
 
