@@ -22,6 +22,18 @@ local REWARDS = {
   {last_place = 100, coin = 25, crown = 2},
 }
 
+local tournament = {}
+
+-- The most crown points that one round pays, to its first place.
+tournament.MOST_CROWN_POINTS = 0
+for _, band in ipairs(REWARDS) do tournament.MOST_CROWN_POINTS = math.max(tournament.MOST_CROWN_POINTS, band.crown) end
+
+-- How many rounds ended after `from` and by `to`: each may have paid a reward once.
+function tournament.rounds_ended(from, to)
+  local function ended_by(moment) return math.floor((moment - FIRST_ROUND - ACTIVE_SECONDS) / (7 * 24 * HOUR)) end
+  return math.max(ended_by(to) - ended_by(from), 0)
+end
+
 -- A star is a found word. The driver, which finds every word of a level at once, earns 0.9 stars a second over
 -- the whole game; the rate leaves half as much again. Waiting banks at most an hour of that. The allowance covers
 -- the level that joins: one level gives at most 168 stars, every dictionary word of its letters included.
@@ -147,3 +159,5 @@ rpc.define("get_tournament_rewards2", function()
   end
   return rewards
 end)
+
+return tournament

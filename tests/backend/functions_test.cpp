@@ -57,11 +57,39 @@ TEST_P(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
     EXPECT_EQ(
         time,
         (json{{"current_time", IsOutside() ? time.value("current_time", 0) : clock.UtcNow().UnixSeconds()}}));
-    const json metadata{{"avatar_index", -1}, {"season", "2025-2026"}, {"points", {700, 0, 20, 0}}};
+    // Crown points come from rounds that have ended since the account began; 720 need 36 of them.
+    if (!IsOutside()) clock.Advance(36 * 7 * 24 * 3600);
+    const json points = IsOutside() ? json{0, 0, 0, 0} : json{700, 0, 20, 0};
+    const json metadata{{"avatar_index", -1}, {"season", "2025-2026"}, {"points", points}};
     ada.Rpc("UpdateMetaData2", metadata);
     ada.Rpc("UpdateMetaData2", {{"avatar_index", 4}, {"season", ""}, {"points", json::array()}});
     EXPECT_EQ(json::parse(bora.client->GetUsersAsync(bora.session, {ada.id}).Get().at(0).Metadata),
               With(metadata, {{"avatar_index", 4}}));
+}
+
+/// Each round that has ended since the account began may have paid 20 crown points at most, and a season
+/// holds 700; others see what the account holds in the tournament's rows.
+TEST_P(Functions, CrownPointsAreNoMoreThanTheRoundsSinceTheAccountBeganPaid) {
+    const auto upload = [&](const json& points) {
+        return OutcomeOf([&] { cem.Rpc("UpdateMetaData2", {{"avatar_index", 1}, {"points", points}}); });
+    };
+    const std::string refused = "400: Geçersiz istek: points";
+    for (const json& points : {json{1, 0, 0, 0}, json{0, 0, 0, 2147483647}, json{0, -1, 0, 0}})
+        EXPECT_EQ(upload(points), refused) << points;
+    EXPECT_EQ(upload({0, 0, 0, 0}), "ok");
+    EXPECT_EQ(json::parse(ada.client->GetUsersAsync(ada.session, {cem.id}).Get().at(0).Metadata)["points"],
+              (json{0, 0, 0, 0}));
+    if (IsOutside()) return;  // the rest needs rounds to end
+
+    clock.SetUtcNow(DateTime::From(2026, 3, 7, 20, 59, 59));
+    EXPECT_EQ(upload({0, 20, 0, 0}), refused) << "the round has not ended";
+    clock.Advance(1);
+    EXPECT_EQ(upload({0, 21, 0, 0}), refused);
+    EXPECT_EQ(upload({0, 20, 0, 0}), "ok");
+    clock.Advance(40 * 7 * 24 * 3600);
+    EXPECT_EQ(upload({701, 0, 0, 0}), refused);
+    EXPECT_EQ(upload({700, 100, 20, 0}), "ok");
+    EXPECT_EQ(upload({700, 100, 21, 0}), refused);
 }
 
 TEST_P(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {

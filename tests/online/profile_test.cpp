@@ -59,6 +59,7 @@ TEST_F(Profile, TheFirstEditMustBeSavedAndLaterOnesNeedNot) {
 }
 
 TEST_F(Profile, ASocialPictureThatCannotBeHadBecomesARandomAvatar) {
+    UseAnAccountOfAYear();
     LaunchOnline(3).Wait(1);
     RpcAsGame("UpdateMetaData2", {{"avatar_index", socialAvatar}, {"points", {0, 60, 0, 0}}});
     LaunchOnline(3).Wait(1);
