@@ -10,9 +10,10 @@ local MONTHLY = "0 0 1 * *"
 -- word of its letters included.
 local POINTS_PER_SECOND, ALLOWANCE = 6, 1000
 local CEILING = 3600 * POINTS_PER_SECOND
--- A new account may bring the points of a game played offline before it was made: more than every level's
--- words three times over.
-local NEW_ACCOUNT_ALLOWANCE = 60000
+-- A new account may bring the points of a game played offline before it was made. The first 100 levels give
+-- 2,157 points, which the driver earns in under ten minutes; this covers a first start offline of more than twice
+-- as many, and what was played beyond it comes at the rate.
+local NEW_ACCOUNT_ALLOWANCE = 5000
 local EARNED_TOO_FAST = "Bu puan bu kadar sürede kazanılamaz"
 
 local function create_board(id, reset)

@@ -117,18 +117,18 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     const auto post = [&](TestPlayer& player, int total, int monthly) {
         return OutcomeOf([&] { player.PostScore(total, monthly); });
     };
-    // A new account brings what was played offline before it, once: 60,000, and 1,000 for a level.
-    EXPECT_EQ(post(ada, 61'000, 0), "ok");
-    EXPECT_EQ(post(bora, 61'001, 0), tooFast);
-    EXPECT_EQ(post(ada, 61'001, 0), tooFast) << "the allowance is spent";
+    // A new account brings what was played offline before it, once: 5,000, and 1,000 for a level.
+    EXPECT_EQ(post(ada, 6'000, 0), "ok");
+    EXPECT_EQ(post(bora, 6'001, 0), tooFast);
+    EXPECT_EQ(post(ada, 6'001, 0), tooFast) << "the allowance is spent";
 
     // Then a point a letter, 6 a second, however the rises are cut up.
-    int best = 61'000;
+    int best = 6'000;
     for (int second = 0; second < 40; ++second) {
         clock.Advance(1);
         if (post(ada, best + 100, 0) == "ok") best += 100;
     }
-    EXPECT_EQ(best, 61'200) << "40 seconds earn 240 points";
+    EXPECT_EQ(best, 6'200) << "40 seconds earn 240 points";
     EXPECT_EQ(post(ada, 0, 0), "ok") << "a post that raises nothing is never refused";
 
     // Three weeks, and what the budget lacks comes seven seconds later.
@@ -147,7 +147,7 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     clock.SetUtcNow(DateTime::From(2026, 4, 20));
     TestPlayer& derya = players.Add("Derya");
     EXPECT_EQ(post(derya, 0, 6 * 19 * 24 * 3600), tooFast);
-    EXPECT_EQ(post(derya, 0, 61'000), "ok");
+    EXPECT_EQ(post(derya, 0, 6'000), "ok");
 
     // A star a word, 1.35 a second, from the join; the join brings one level's stars, 250 at most.
     clock.SetUtcNow(DateTime::From(2026, 4, 9, 12));
@@ -171,23 +171,23 @@ TEST_P(Functions, WaitingBanksAtMostAnHourOfPlayAndAReturnReachesItsTotalPostByP
         return Scores{ScoresOf(ada, "global_alltime_leaderboard", {&ada}).at(0),
                       ScoresOf(ada, "region_monthly_leaderboard_TR34", {&ada}).at(0)};
     };
-    const int hour = 3600 * 6, day = 61'000 + 24 * 3600 * 6;
+    const int hour = 3600 * 6, day = 6'000 + 24 * 3600 * 6;
     const int stars = 250 + 24 * 3600 * 135 / 100, starsOfAnHour = 3600 * 135 / 100;
-    ada.PostScore(61'000, 61'000);
-    bora.PostScore(61'000, 0);
+    ada.PostScore(6'000, 6'000);
+    bora.PostScore(6'000, 0);
     const std::string id = cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 0}}).at("tournament_id");
     clock.Advance(24 * 3600);
     ada.PostScore(day, day);
-    EXPECT_EQ(boards(), (Scores{61'000 + hour, 61'000 + hour})) << "a day alone banks an hour";
+    EXPECT_EQ(boards(), (Scores{6'000 + hour, 6'000 + hour})) << "a day alone banks an hour";
     EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, stars).Get().Score, starsOfAnHour);
     clock.Advance(1);
     ada.PostScore(day, day);
-    EXPECT_EQ(boards(), (Scores{61'006 + hour, 61'006 + hour}));
+    EXPECT_EQ(boards(), (Scores{6'006 + hour, 6'006 + hour}));
     EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, stars).Get().Score, starsOfAnHour + 1);
 
     // Three weeks offline, playing an hour a day as fast as the driver, 4 points a second; then a level every
     // ten minutes, each posting the whole total.
-    const int total = 61'000 + 21 * 3600 * 4;
+    const int total = 6'000 + 21 * 3600 * 4;
     clock.Advance(21 * 24 * 3600);
     const auto boraTotal = [&] { return ScoresOf(bora, "global_alltime_leaderboard", {&bora}).at(0); };
     int posts = 0;
@@ -272,12 +272,12 @@ TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
     const int64_t now = ada.Rpc("GetServerTime").at("current_time");
     const DateTime today = DateTime::FromUnixSeconds(now);
     const int64_t sinceMonth = now - DateTime::From(today.Year(), today.Month(), 1).UnixSeconds();
-    ada.PostScore(60'000, 0);
+    ada.PostScore(5'000, 0);
     int taken = 0;
     for (int rise = 1; rise <= 20; ++rise)
-        taken += OutcomeOf([&] { ada.PostScore(60'000 + 500 * rise, 0); }) == "ok";
+        taken += OutcomeOf([&] { ada.PostScore(5'000 + 500 * rise, 0); }) == "ok";
     EXPECT_EQ(taken, 2) << "a level's 1,000 points are allowed once, not with every post";
-    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(61'000));
+    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(6'000));
 
     if (sinceMonth > 24 * 3600)
         EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(6 * sinceMonth)); }), tooFast);
@@ -343,11 +343,16 @@ TEST_P(Functions, AWholeTournamentRound) {
 TEST_P(Functions, ATeamsLife) {
     if (!IsOutside()) EXPECT_EQ(ada.Rpc("rpc_get_groups_for_join"), json::array());
     TestPlayer& derya = players.Add("Derya");
-    const std::string team = ada.CreateTeam(players.TeamName("Mavi Işık"), false, 25000),
+    // A new account may post 6,000 points at once, and 25,000 an hour later; an outside server's clock is the
+    // time of day, so there the team asks for no score.
+    const int required = IsOutside() ? 0 : 25000;
+    const std::string team = ada.CreateTeam(players.TeamName("Mavi Işık"), false, required),
                       old = bora.CreateTeam(players.TeamName("Eski"));
     ada.JoinChat(team);
+    for (TestPlayer* player : {&bora, &cem, &derya}) player->PostScore(6000, 0);
+    clock.Advance(3600);
     for (TestPlayer* player : {&bora, &cem, &derya}) {
-        player->PostScore(25000, 0);
+        player->PostScore(std::max(required, 6000), 0);
         player->Socket();
         player->JoinTeam(team);
     }
@@ -498,7 +503,7 @@ TEST_P(Functions, RefusalsChangeNothing) {
     bora.JoinTeam(team);
     ada.Accept(team, bora);
     cem.JoinTeam(team);
-    cem.PostScore(24999, 0);
+    cem.PostScore(5999, 0);
     const json help = HelpPayload(team, someId, ada), form = TestPlayer::TeamForm("Yeni");
     const json score{{"GlobalScore", 30000}, {"MontlyScore", 5}, {"Location", "TR34"}};
     ada.Rpc("rpc_make_user_help_request", help);
