@@ -279,6 +279,16 @@ TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
     EXPECT_EQ(taken, 2) << "a level's 1,000 points are allowed once, not with every post";
     EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(6'000));
 
+    // Twenty posts at once take no more than one would: a new account's 6,000.
+    TestPlayer& derya = players.Add("Derya");
+    std::vector<Reply<std::string>> posts;
+    for (int i = 1; i <= 20; ++i)
+        posts.push_back(derya.client->RpcAsync(
+            derya.session, "post_leaderboard_score",
+            json{{"GlobalScore", 1000 * i}, {"MontlyScore", 0}, {"Location", "TR34"}}.dump()));
+    for (const auto& reply : posts) OutcomeOf(reply);
+    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&derya}), ElementsAre(testing::Le(6'000)));
+
     if (sinceMonth > 24 * 3600)
         EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(6 * sinceMonth)); }), tooFast);
     else
