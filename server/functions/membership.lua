@@ -1,5 +1,6 @@
 -- Who is in which team, and the ways out of one.
 local nk = require("nakama")
+local claims = require("claims")
 local rpc = require("rpc")
 
 local membership = {}
@@ -60,6 +61,11 @@ function membership.has_team(user_id)
     if membership.is_member(entry.state) then return true end
   end
   return false
+end
+
+-- Counted from the list, since a count kept beside it may have been torn by changes made at once.
+function membership.is_full(team_id, size)
+  return #membership.member_ids(team_id) >= size
 end
 
 function membership.member_ids(team_id)
@@ -135,7 +141,8 @@ local function leave_as_leader(team, player)
   nk.group_user_leave(team.id, player.id, player.username)
 end
 
-function membership.leave(team, player, state)
+-- Needs the claims of the player and of the team.
+local function leave(team, player, state)
   membership.mark_changed(team.id)
   if state == REQUEST then
     end_request(team, player.id, true)
@@ -146,11 +153,23 @@ function membership.leave(team, player, state)
   end
 end
 
+local function leave_under_claim(team_id, player)
+  claims.holding({claims.team(team_id)}, function()
+    local state, team = membership.state_in(team_id, player.id)
+    if team then leave(team, player, state) end
+  end)
+end
+
+-- Leaving what one is not in does nothing.
+function membership.leave(team_id, player)
+  claims.holding({claims.player(player.id)}, function() leave_under_claim(team_id, player) end)
+end
+
 -- A player has one team: entering it ends the old membership and every other request. It comes after the
--- entering, so that a refusal there costs the player nothing.
+-- entering, so that a refusal there costs the player nothing. Needs the player's claim.
 function membership.leave_all_but(team_id, player)
   for _, entry in ipairs(teams_of(player.id)) do
-    if entry.group.id ~= team_id then membership.leave(entry.group, player, entry.state) end
+    if entry.group.id ~= team_id then leave_under_claim(entry.group.id, player) end
   end
 end
 
