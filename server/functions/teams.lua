@@ -165,6 +165,31 @@ define_change("rcp_promote_user", function(player, fields)
   end)
 end)
 
+-- A leader removes a member, or declines a request, by the server's own call. The removal is made here, under
+-- the same claims as every other change, so that the server's call that follows finds nobody left to remove.
+-- What this call does not check it leaves to the server's, which refuses it as it always has.
+nk.register_req_before(function(context, request)
+  local team_id = request.group_id
+  if type(team_id) ~= "string" or not string.find(team_id, rpc.UUID) or type(request.user_ids) ~= "table" then
+    return request
+  end
+  claims.in_words(function()
+    for _, user_id in ipairs(request.user_ids) do
+      if type(user_id) == "string" and string.find(user_id, rpc.UUID) and user_id ~= context.user_id then
+        as_player({id = user_id}, function()
+          in_team(team_id, function()
+            if membership.state_in(team_id, context.user_id) ~= membership.LEADER then return end
+            if membership.state_in(team_id, user_id) == nil then return end
+            membership.mark_changed(team_id)
+            nk.group_users_kick(team_id, {user_id}, context.user_id)
+          end)
+        end)
+      end
+    end
+  end)
+  return request
+end, "KickGroupUsers")
+
 local function suggestion(team)
   return {
     id = team.id, creator_id = team.creator_id, name = team.name, description = team.description,

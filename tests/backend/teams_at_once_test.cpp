@@ -133,6 +133,69 @@ TEST_P(TeamsAtOnce, LeavesAtOnceKeepTheCountAndTheLimit) {
     EXPECT_EQ(outcomes.at("400: Takım dolu"), 10);
 }
 
+TEST_P(TeamsAtOnce, LeadersAcceptingOnePlayerAtOnceGiveThePlayerOneTeam) {
+    std::vector<std::string> names, teams;
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> accepts;
+    for (TestPlayer* leader : Newcomers("Lider", 8)) {
+        names.push_back(players.TeamName("Kapalı " + std::to_string(names.size())));
+        teams.push_back(leader->CreateTeam(names.back(), false));
+        bora.JoinTeam(teams.back());
+        accepts.push_back(
+            {leader, {"rcp_promote_user", {{"teamId", teams.back()}, {"promotedUserId", bora.id}}}});
+    }
+    const auto outcomes = Tally(AtOnce(accepts));
+    EXPECT_EQ(TeamsOf(bora), 1);
+    int members = 0, requests = 0;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const Census census = CensusOf(names[i], teams[i]);
+        members += census.members - 1;
+        requests += census.requests;
+        EXPECT_EQ(census.edgeCount, census.members) << names[i];
+    }
+    EXPECT_EQ(std::pair(members, requests), std::pair(1, 0)) << "entering a team ends the other requests";
+    EXPECT_EQ(outcomes.at("ok"), 1);
+    EXPECT_EQ(outcomes.at("404: Katılma isteği bulunamadı"), 7);
+}
+
+TEST_P(TeamsAtOnce, ALeaderAndTheMembersLeavingAtOnceLeaveATeamWithOneLeader) {
+    const std::string name = players.TeamName("Dağılan");
+    const std::string team = ada.CreateTeam(name);
+    const std::vector<TestPlayer*> members = Newcomers("Üye", 6);
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> calls{
+        {&ada, {"rcp_leave_group", {{"teamId", team}, {"teamUserState", 0}}}}};
+    for (TestPlayer* member : members) member->JoinTeam(team);
+    for (size_t i = 0; i < 3; ++i)
+        calls.push_back({members[i], {"rcp_leave_group", {{"teamId", team}, {"teamUserState", 2}}}});
+    // The others go by joining a team of their own.
+    const std::string other = cem.CreateTeam(players.TeamName("Sığınak"));
+    for (size_t i = 3; i < members.size(); ++i)
+        calls.push_back({members[i], {"rcp_join_group", TeamId(other)}});
+    for (const auto& [outcome, count] : Tally(AtOnce(calls))) EXPECT_EQ(outcome, "ok") << count;
+    EXPECT_EQ(CensusOf(name, team).members, 0) << "the team went with its last member";
+    ExpectWhole(CensusOf(players.TeamName("Sığınak"), other), 4);
+}
+
+TEST_P(TeamsAtOnce, AKickAndTheKickedPlayersChangesAtOnceKeepTheCount) {
+    const std::string name = players.TeamName("Sert"), otherName = players.TeamName("Yumuşak");
+    const std::string team = ada.CreateTeam(name), other = cem.CreateTeam(otherName);
+    const std::vector<TestPlayer*> members = Newcomers("Atılan", 6);
+    std::vector<std::string> ids;
+    for (TestPlayer* member : members) {
+        member->JoinTeam(team);
+        ids.push_back(member->id);
+    }
+    std::vector<Reply<std::string>> moves;
+    for (size_t i = 0; i < members.size(); ++i)
+        moves.push_back(members[i]->client->RpcAsync(
+            members[i]->session, i % 2 ? "rcp_join_group" : "rcp_leave_group",
+            json{{"teamId", i % 2 ? other : team}, {"teamUserState", 2}}.dump()));
+    const std::string kick = OutcomeOf(ada.client->KickGroupUsersAsync(ada.session, team, ids));
+    for (const auto& move : moves) EXPECT_EQ(OutcomeOf(move), "ok");
+    EXPECT_EQ(kick, "ok");
+    ExpectWhole(CensusOf(name, team), 1);
+    ExpectWhole(CensusOf(otherName, other), 4);
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Local, TeamsAtOnce, testing::Values(Where::Local));
