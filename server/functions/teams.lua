@@ -115,6 +115,7 @@ local function join(team_id, player)
     rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
   elseif state == nil then
     membership.note_request(team.id, player.id)
+    membership.make_room_for_request(team)
   end
   unless_full(function()
     -- A request from before the team was opened would make the join do nothing.

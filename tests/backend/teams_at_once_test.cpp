@@ -196,6 +196,30 @@ TEST_P(TeamsAtOnce, AKickAndTheKickedPlayersChangesAtOnceKeepTheCount) {
     ExpectWhole(CensusOf(otherName, other), 4);
 }
 
+TEST_P(TeamsAtOnce, AClosedTeamHoldsAndTellsOfABoundedNumberOfRequests) {
+    const std::string name = players.TeamName("Seçici");
+    const std::string team = ada.CreateTeam(name, false);
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> requests;
+    for (TestPlayer* newcomer : Newcomers("Aday", 36))
+        requests.push_back({newcomer, {"rcp_join_group", TeamId(team)}});
+    const auto outcomes = Tally(AtOnce(requests));
+    EXPECT_EQ(outcomes.at("ok"), 30);
+    EXPECT_EQ(outcomes.at("400: Bu takıma çok katılma isteği geldi, daha sonra tekrar dene"), 6);
+    EXPECT_EQ(CensusOf(name, team).requests, 30);
+    int told = 0;
+    for (const Notification& notification :
+         ada.client->ListNotificationsAsync(ada.session, 100, "").Get().Notifications)
+        told += notification.Code == -5 ? 1 : 0;
+    EXPECT_EQ(told, 30);
+    if (IsOutside()) return;  // the rest needs the clock an hour on
+
+    clock.Advance(3600);
+    const std::vector<TestPlayer*> later = Newcomers("Sonraki", 5);
+    for (TestPlayer* newcomer : later) newcomer->JoinTeam(team);
+    EXPECT_EQ(CensusOf(name, team).requests, 30) << "the oldest gave way";
+    for (TestPlayer* newcomer : later) EXPECT_EQ(newcomer->StateIn(team), GroupState::JoinRequest);
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Local, TeamsAtOnce, testing::Values(Where::Local));
