@@ -67,6 +67,14 @@ Task<bool> ChatHelpController::ChangeRecord(std::string function, std::string pa
     co_return record.has_value();
 }
 
+void ChatHelpController::CountOwnHelp() {
+    const std::string own = Online().UserId();
+    const auto [entry, added] = UserHelps.try_emplace(own);
+    // As the server makes it for a member who has never asked.
+    if (added) entry->second = {.UserId = own, .HelpStatus = -1, .IsYourHelp = true};
+    ++entry->second.TotalHelpCount;
+}
+
 Task<std::optional<ChatHelpMetadata>> ChatHelpController::Call(std::string function, std::string payload) {
     // The help functions answer a repeat as they did the first call, so one whose answer was lost is made
     // again.

@@ -1,6 +1,8 @@
+#include "engine/text.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "support/backend/relay.hpp"
 #include "teams/team_chat_tab.hpp"
+#include "teams/team_members_tab.hpp"
 #include "teams/team_test.hpp"
 
 namespace dizava {
@@ -10,6 +12,14 @@ using Chat = TeamTest;
 
 int Cells() {
     return Teams().chatTab->container->ChildCount();
+}
+
+/// The help count in the player's own row of the member list.
+std::string OwnHelpCount() {
+    for (const Ref<TeamMemberEntry>& row : Teams().membersTab->teamMemberEntries) {
+        if (row && row->IsYou) return row->HelpText->text;
+    }
+    return "no row";
 }
 
 TEST_F(Chat, GoesBothWaysAlsoAfterTheServerRestarts) {
@@ -156,7 +166,9 @@ TEST_F(Chat, AHelpEarnsOneCoinOnce) {
     EXPECT_TRUE(Shows("TEŞEKKÜRLER"));
     game->Wait(2);
     EXPECT_FALSE(Shows("Yapılan yardım"));
-    Tap({"ÜYELER", "SOHBET"});
+    Tap({"ÜYELER"});
+    EXPECT_EQ(OwnHelpCount(), "1 <sprite index=7>") << "the member list counts the help at once";
+    Tap({"SOHBET"});
     EXPECT_FALSE(Shows("Yapılan yardım"));
     EXPECT_EQ(Progress().credit(), coins + 1);
 
