@@ -238,6 +238,16 @@ TEST_F(Chat, CountsNoOneOnlineWhileTheSocketIsLostAndEveryoneOnceItIsBack) {
     });
 }
 
+TEST_F(Chat, AMessagesAgeGoesOnWhileTheChatShows) {
+    StartAsMember();
+    ada.Say("Merhaba");
+    Tap({"TeamButton"});
+    EXPECT_TRUE(Shows("0 dakika önce"));
+    game->Wait(125);
+    EXPECT_TRUE(Shows("2 dakika önce"));
+    EXPECT_FALSE(Shows("0 dakika önce"));
+}
+
 }  // namespace
 
 }  // namespace dizava
