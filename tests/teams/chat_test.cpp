@@ -232,6 +232,34 @@ TEST_F(Chat, AnotherMembersCardGoesWhenItIsReplacedOrTheMemberLeaves) {
     EXPECT_FALSE(Shows("Bora yardım istiyor."));
 }
 
+TEST_F(Chat, CountsNoOneOnlineWhileTheSocketIsLostAndEveryoneOnceItIsBack) {
+    StartAsMember();
+    Tap({"TeamButton"});
+    EXPECT_TRUE(Shows("Online: 2/50"));
+    game->SetNetwork(false);
+    game->WaitUntil("the count to go", [&] { return game->Shows("Online: 0/50"); });
+    TestPlayer& bora = AddPlayer("Bora");
+    bora.JoinTeam(team);
+    bora.JoinChat(team);
+    game->SetNetwork(true);
+    game->WaitUntil("the count to come back", [&] { return game->Shows("Online: 3/50"); });
+    bora.Socket().CloseAsync().Get();
+    game->WaitUntil("Bora to go", [&] {
+        Online().Socket().PingAsync();
+        return game->Shows("Online: 2/50");
+    });
+}
+
+TEST_F(Chat, AMessagesAgeGoesOnWhileTheChatShows) {
+    StartAsMember();
+    ada.Say("Merhaba");
+    Tap({"TeamButton"});
+    EXPECT_TRUE(Shows("0 dakika önce"));
+    game->Wait(125);
+    EXPECT_TRUE(Shows("2 dakika önce"));
+    EXPECT_FALSE(Shows("0 dakika önce"));
+}
+
 }  // namespace
 
 }  // namespace dizava

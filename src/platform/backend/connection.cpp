@@ -73,7 +73,8 @@ void Connection::Rejoin(const std::string& groupId) {
         if (error) return;
         const Channel channel = ReadChannel(FieldAt(answer, "channel"));
         ChannelPresenceEvent change{channel.Id, channel.Presences, present_[channel.Id]};
-        for (const Presence& presence : channel.Presences) std::erase(change.Leaves, presence);
+        change.Joins.push_back(channel.Self);  // the player is back too, with a presence of the new socket
+        for (const Presence& presence : change.Joins) std::erase(change.Leaves, presence);
         TellPresence(change);
     });
 }
