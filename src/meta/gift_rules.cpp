@@ -39,7 +39,8 @@ DailyGiftDay DecideDailyGiftDay(const DailyGiftFacts& facts) {
     const int streak = std::clamp(facts.storedStreak, 0, 1'000'000);
     DailyGiftDay day{.lastDay = today.DayOfYear(), .streak = streak, .lastDate = today.ToString()};
     if (!lastDay) return day;  // the first day brings none
-    if (const int away = DaysBetween(*lastDay, today); away >= 7) day.returnedAfter = away;
+    // Only a player who has had a gift day returns.
+    if (const int away = DaysBetween(*lastDay, today); streak != 0 && away >= 7) day.returnedAfter = away;
     if (*lastDay == today) return day;  // and each day brings one
     day.giftDue = true;
     day.streak = NextStreak(streak, *lastDay, today);

@@ -25,7 +25,8 @@ struct DailyGiftDay {
     bool giftDue = false;
     /// The record to store: the day of the year, and the streak once the gift shows.
     int lastDay = 0, streak = 0;
-    /// The number of days since the last check, for a player who returns a week or more after it; 0 for none.
+    /// The number of days since the last check, for a player with a streak who returns a week or more after
+    /// it; 0 for none.
     int returnedAfter = 0;
     /// The date to store beside the day of the year, as text.
     std::string lastDate;
