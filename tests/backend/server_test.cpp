@@ -269,6 +269,40 @@ TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTh
     }
 }
 
+TEST_F(LocalServer, ClosesSocketsThatHaveStoppedReadingOnceTheyAreFarBehindAndKeepsTheReaders) {
+    struct Case {
+        const char* why;
+        server::ConnectionLimits limits;
+        int silent;
+    };
+    const Case cases[] = {
+        {"it was too far behind", {}, 1},
+        {"all of them held too much", {.largestOutbox = 64 << 20, .allOutboxes = 512 << 10}, 3},
+    };
+    // Far fewer frames than a bound by their number would let wait.
+    constexpr int said = 300;
+    const std::string words(3500, 'a');
+    for (const Case& example : cases) {
+        options.connections = example.limits;
+        Restart();
+        TestPlayer& leader = players.Add(fmt::format("Lider{}", example.silent));
+        TestPlayer& member = players.Add(fmt::format("Sessiz{}", example.silent));
+        const std::string team = leader.CreateTeam(fmt::format("Sessizler {}", example.silent));
+        member.JoinTeam(team);
+        std::deque<SilentSocket> silent;
+        for (int i = 0; i < example.silent; ++i)
+            silent.emplace_back(server->Port(), member.session->AuthToken(), team);
+        leader.JoinChat(team);
+        for (int message = 0; message < said; ++message) leader.Say(words);
+        EXPECT_EQ(leader.TakeMessages().size(), said) << "the reader got each one";
+        for (SilentSocket& socket : silent) {
+            const SilentSocket::Drained drained = socket.Drain(said);
+            EXPECT_TRUE(drained.closed) << example.why;
+            EXPECT_LT(drained.messages, said) << example.why;
+        }
+    }
+}
+
 TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {
     const auto statuses = [&](const std::string& token) {
         return std::pair(
