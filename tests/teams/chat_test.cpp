@@ -64,7 +64,10 @@ TEST_F(Chat, TheDotTellsOfWhatIsUnread) {
 
 TEST_F(Chat, ShowsTheNewestHundredAndWhatComesWhileTheyLoad) {
     StartAsMember();
-    for (int i = 0; i < 110; ++i) ada.Say(fmt::format("Mesaj {}", i));
+    for (int i = 0; i < 110; ++i) {
+        ada.Say(fmt::format("Mesaj {}", i));
+        backend.clock.Advance(1);  // as fast as anyone may write
+    }
     Settle();
     game->Tap("TeamButton");
     for (int i = 0; i < 3; ++i) {
