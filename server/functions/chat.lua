@@ -40,7 +40,8 @@ local function make_room(channel_id)
     local older
     older, cursor = nk.channel_messages_list(channel_id, PAGE, false, cursor)
     for _, message in ipairs(older) do
-      nk.channel_message_remove(channel_id, message.messageId, message.senderId, message.username, true)
+      -- Teammates who write at the same time remove the same messages; one that is gone already is no failure.
+      pcall(nk.channel_message_remove, channel_id, message.messageId, message.senderId, message.username, true)
     end
   end
 end
@@ -50,6 +51,10 @@ nk.register_rt_before(function(context, envelope)
   if type(send) ~= "table" or not context.user_id then return envelope end
   spend_message(context.user_id)
   -- The local server keeps its channels' history within bounds itself.
-  if nk.channel_message_remove and team_of(send.channel_id, context.user_id) then make_room(send.channel_id) end
+  if nk.channel_message_remove and team_of(send.channel_id, context.user_id) then
+    -- The message goes whatever befalls the room that it makes; the next message makes it again.
+    local ok, failure = pcall(make_room, send.channel_id)
+    if not ok then nk.logger_warn("The chat's history was not cut down: " .. tostring(failure)) end
+  end
   return envelope
 end, "ChannelMessageSend")

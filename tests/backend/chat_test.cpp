@@ -101,18 +101,30 @@ TEST_P(ChatLimits, AChannelKeepsItsNewestHundredMessages) {
     const std::string team = ada.CreateTeam(players.TeamName("Geveze"));
     std::vector<TestPlayer*> talkers{&ada, &bora, &cem};
     for (int i = 0; i < 9; ++i) talkers.push_back(&players.Add("Konuşkan" + std::to_string(i)));
+    std::vector<TestPlayer*> latecomers;
+    for (int i = 0; i < 8; ++i) {
+        latecomers.push_back(&players.Add("Geç" + std::to_string(i)));
+        latecomers.back()->JoinTeam(team);
+        latecomers.back()->JoinChat(team);
+    }
     std::string channel, last;
     for (TestPlayer* talker : talkers) {
         if (talker != &ada) talker->JoinTeam(team);
         channel = talker->JoinChat(team).Id;
         for (int i = 0; i < 10; ++i) last = talker->Say("Söz " + std::to_string(i));
     }
-    // 120 messages with the notices of the joins: the oldest twenty are gone, so both ends of the history are
-    // the same hundred.
+    // 139 messages with the notices of the joins: the oldest are gone, so both ends of the history are the
+    // same hundred.
     const std::set<std::string> newest = HistoryIds(*this, ada, channel, false);
     EXPECT_EQ(newest.size(), 100u);
     EXPECT_EQ(HistoryIds(*this, ada, channel, true), newest);
     EXPECT_TRUE(newest.contains(last));
+
+    // Teammates who write at once make room in the same full history.
+    std::vector<Reply<ChannelMessageAck>> replies;
+    for (TestPlayer* latecomer : latecomers)
+        replies.push_back(latecomer->Socket().WriteChatMessageAsync(channel, R"({"mc":"Biz de varız"})"));
+    for (const auto& reply : replies) EXPECT_EQ(Outcome(reply), "ok");
 }
 
 TEST_P(ChatLimits, ATeamOfFiftyChattingAsPeopleDoIsNeverRefused) {
