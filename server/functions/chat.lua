@@ -33,7 +33,8 @@ end
 
 -- Leaves room for one more message among the KEPT newest. This server's listing leaves out the first message of
 -- every page, so the page after the newest KEPT - 2 starts at the message that is left, and the one after that is
--- the first to go; a message that a page left out goes with the next message.
+-- the first to go; a message that a page left out goes with the next message. Teammates who write at the same
+-- moment each make room for one, so that the channel holds one more for each of them until the next message.
 local function make_room(channel_id)
   local _, cursor = nk.channel_messages_list(channel_id, KEPT - 2, false, nil)
   while cursor do
