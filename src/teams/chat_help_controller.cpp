@@ -51,6 +51,7 @@ Task<std::optional<nakama::ChannelMessageAck>> ChatHelpController::WriteChatHelp
         co_return co_await Online().Socket().WriteChatMessageAsync(Teams().ChannelId(), content);
     } catch (const std::exception& error) {
         LogError("{}", error.what());
+        TellIfFunctionsRefused(error);
         co_return std::nullopt;
     }
 }

@@ -293,7 +293,10 @@ TEST_F(LocalServer, ClosesSocketsThatHaveStoppedReadingOnceTheyAreFarBehindAndKe
         for (int i = 0; i < example.silent; ++i)
             silent.emplace_back(server->Port(), member.session->AuthToken(), team);
         leader.JoinChat(team);
-        for (int message = 0; message < said; ++message) leader.Say(words);
+        for (int message = 0; message < said; ++message) {
+            clock.Advance(1);  // as fast as anyone may write
+            leader.Say(words);
+        }
         EXPECT_EQ(leader.TakeMessages().size(), said) << "the reader got each one";
         for (SilentSocket& socket : silent) {
             const SilentSocket::Drained drained = socket.Drain(said);

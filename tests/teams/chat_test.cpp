@@ -1,6 +1,8 @@
 #include "engine/text.hpp"
+#include "engine/text_input.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "support/backend/relay.hpp"
+#include "teams/chat_input_controller.hpp"
 #include "teams/team_chat_tab.hpp"
 #include "teams/team_members_tab.hpp"
 #include "teams/team_test.hpp"
@@ -74,7 +76,10 @@ TEST_F(Chat, TheDotTellsOfWhatIsUnread) {
 
 TEST_F(Chat, ShowsTheNewestHundredAndWhatComesWhileTheyLoad) {
     StartAsMember();
-    for (int i = 0; i < 110; ++i) ada.Say(fmt::format("Mesaj {}", i));
+    for (int i = 0; i < 110; ++i) {
+        ada.Say(fmt::format("Mesaj {}", i));
+        backend.clock.Advance(1);  // as fast as anyone may write
+    }
     Settle();
     game->Tap("TeamButton");
     for (int i = 0; i < 3; ++i) {
@@ -84,6 +89,28 @@ TEST_F(Chat, ShowsTheNewestHundredAndWhatComesWhileTheyLoad) {
     Settle();
     EXPECT_EQ(Cells(), 103);
     EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Mesaj 109", "Geç 0", "Geç 2"}));
+}
+
+TEST_F(Chat, WritingFasterThanAnyoneTypesIsRefusedInTheGamesWords) {
+    const std::string refusal = "Çok hızlı yazıyorsun. Biraz bekleyip yeniden dene.";
+    StartAsMember();
+    Tap({"TeamButton", "InputField"});
+    const TextInput& field = *Teams().chatTab->ChatInputController->InputField;
+    int sent = 0;
+    for (; sent < 15 && !game->Shows(refusal); ++sent) {
+        game->Type(fmt::format("Hızlı {}", sent));
+        game->Press(Key::Enter);
+        game->WaitUntil("the line to go", [&] { return field.GetText().empty() || game->Shows(refusal); });
+    }
+    EXPECT_GT(sent, 10) << "ten lines go at once";
+    ExpectToBeTold(refusal);
+    EXPECT_EQ(field.GetText(), fmt::format("Hızlı {}", sent - 1))
+        << "the refused line stays to be sent again";
+
+    game->Wait(1);
+    Tap({"SendChatInputButton"});
+    EXPECT_TRUE(Shows(fmt::format("Hızlı {}", sent - 1)));
+    EXPECT_EQ(field.GetText(), "");
 }
 
 TEST_F(Chat, NothingThatOthersSendBreaksACell) {

@@ -140,7 +140,9 @@ void Connection::Received(const std::string& text) {
 
 void Connection::Answer(const json& envelope) {
     const json& refusal = FieldAt(envelope, "error");
-    const auto error = refusal.is_null() ? nullptr : Failure(ApiError(400, TextAt(refusal, "message")));
+    const auto error = refusal.is_null() ? nullptr
+                                         : Failure(ApiError(400, TextAt(refusal, "message"),
+                                                            static_cast<int>(IntegerAt(refusal, "code"))));
     const auto request = unanswered_.extract(TextAt(envelope, "cid"));
     if (!request) return;
     link_->SetDeadline(unanswered_.empty() ? 0 : answerTimeoutSeconds);
