@@ -1,5 +1,6 @@
 -- Who is in which team, and the ways out of one.
 local nk = require("nakama")
+local claims = require("claims")
 local rpc = require("rpc")
 
 local membership = {}
@@ -62,6 +63,11 @@ function membership.has_team(user_id)
   return false
 end
 
+-- Counted from the list, since a count kept beside it may have been torn by changes made at once.
+function membership.is_full(team_id, size)
+  return #membership.member_ids(team_id) >= size
+end
+
 function membership.member_ids(team_id)
   local ids = {}
   for _, entry in ipairs(users_of(team_id)) do
@@ -81,14 +87,28 @@ local function request_key(team_id, user_id)
   return team_id .. "_" .. user_id
 end
 
--- Before a request that tells the team's leader; refuses one that comes too soon.
+-- A closed team holds at most as many join requests as its leader is told of in an hour: so that many players
+-- asking at once can neither bury the leader's notifications nor slow every call that lists the team, a
+-- request beyond them in an hour is refused, and the oldest request gives way to a new one. One object of the
+-- server for each team holds the times of the requests of the last hour.
+local MOST_REQUESTS, REQUESTS_SPAN_SECONDS = 30, 3600
+local TEAM_REQUESTS = "team_join_requests"
+
+-- Before a request that tells the team's leader; refuses one that comes too soon. Needs the team's claim.
 function membership.note_request(team_id, user_id)
   rpc.retrying(function()
     local last, write_of = rpc.read_private(REQUESTS, request_key(team_id, user_id))
+    local recent, recent_write_of = rpc.read_private(TEAM_REQUESTS, team_id)
     local now = rpc.now()
     rpc.check(last == nil or not last.withdrawn or now >= last.request_date + REQUEST_WAIT_SECONDS,
       "Bu takıma yeniden katılma isteği göndermek için beklemelisin", rpc.NOT_NOW)
-    nk.storage_write({write_of({request_date = now, withdrawn = false})})
+    local times = {}
+    for _, time in ipairs(type(recent) == "table" and type(recent.times) == "table" and recent.times or {}) do
+      if type(time) == "number" and time > now - REQUESTS_SPAN_SECONDS then times[#times + 1] = time end
+    end
+    rpc.check(#times < MOST_REQUESTS, "Bu takıma çok katılma isteği geldi, daha sonra tekrar dene", rpc.NOT_NOW)
+    times[#times + 1] = now
+    nk.storage_write({write_of({request_date = now, withdrawn = false}), recent_write_of({times = times})})
   end)
 end
 
@@ -108,6 +128,24 @@ local function end_request(team, user_id, withdrawn)
   nk.group_users_kick(team.id, {user_id})
   nk.notification_send(user_id, team.name .. " takımına katılma isteğin sona erdi.", {group_id = team.id},
     REQUEST_ENDED, nil, true)
+end
+
+-- Before a new request: the oldest ones give way until there is room for it. Needs the team's claim; an ended
+-- request was not withdrawn, so its player may ask again at once.
+function membership.make_room_for_request(team)
+  local pending = {}
+  for _, entry in ipairs(users_of(team.id)) do
+    if entry.state == REQUEST then pending[#pending + 1] = {user_id = entry.user.user_id, date = 0} end
+  end
+  if #pending < MOST_REQUESTS then return end
+  local ids, dates = {}, {}
+  for _, request in ipairs(pending) do
+    ids[#ids + 1] = {collection = REQUESTS, key = request_key(team.id, request.user_id)}
+  end
+  for _, object in ipairs(nk.storage_read(ids)) do dates[object.key] = tonumber(object.value.request_date) end
+  for _, request in ipairs(pending) do request.date = dates[request_key(team.id, request.user_id)] or 0 end
+  table.sort(pending, function(a, b) return a.date < b.date end)
+  for i = 1, #pending - MOST_REQUESTS + 1 do end_request(team, pending[i].user_id, false) end
 end
 
 local function hand_over(team, heir, leader_id)
@@ -135,7 +173,8 @@ local function leave_as_leader(team, player)
   nk.group_user_leave(team.id, player.id, player.username)
 end
 
-function membership.leave(team, player, state)
+-- Needs the claims of the player and of the team.
+local function leave(team, player, state)
   membership.mark_changed(team.id)
   if state == REQUEST then
     end_request(team, player.id, true)
@@ -146,11 +185,23 @@ function membership.leave(team, player, state)
   end
 end
 
+local function leave_under_claim(team_id, player)
+  claims.holding({claims.team(team_id)}, function()
+    local state, team = membership.state_in(team_id, player.id)
+    if team then leave(team, player, state) end
+  end)
+end
+
+-- Leaving what one is not in does nothing.
+function membership.leave(team_id, player)
+  claims.holding({claims.player(player.id)}, function() leave_under_claim(team_id, player) end)
+end
+
 -- A player has one team: entering it ends the old membership and every other request. It comes after the
--- entering, so that a refusal there costs the player nothing.
+-- entering, so that a refusal there costs the player nothing. Needs the player's claim.
 function membership.leave_all_but(team_id, player)
   for _, entry in ipairs(teams_of(player.id)) do
-    if entry.group.id ~= team_id then membership.leave(entry.group, player, entry.state) end
+    if entry.group.id ~= team_id then leave_under_claim(entry.group.id, player) end
   end
 end
 

@@ -1,5 +1,6 @@
 -- Founding, editing, finding, joining and leaving teams.
 local nk = require("nakama")
+local claims = require("claims")
 local membership = require("membership")
 local rpc = require("rpc")
 
@@ -57,39 +58,65 @@ local function unless_full(action)
   rpc.refusing("group is full", "Takım dolu", rpc.NOT_NOW, action)
 end
 
-rpc.define("rcp_create_group", function(player, fields)
-  local form = checked_form(fields)
-  rpc.check(not membership.has_team(player.id), "Zaten bir takımdasın", rpc.NOT_NOW)
-  local team
-  rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
-    team = nk.group_create(player.id, form.name, player.id, "tr", form.description, form.badge, form.open,
-      metadata_of({requiredScore = form.required_score}), TEAM_SIZE)
+-- Every change of a team holds the claims of the players whose memberships it changes and of the team whose
+-- members it changes, and answers in the game's words.
+local function define_change(id, handler)
+  rpc.define(id, function(player, fields)
+    return claims.in_words(function() return handler(player, fields) end)
   end)
-  membership.mark_changed(team.id)
-  membership.leave_all_but(team.id, player)
-  return {group_id = team.id}
+end
+
+local function as_player(player, action)
+  return claims.holding({claims.player(player.id)}, action)
+end
+
+local function in_team(team_id, action)
+  return claims.holding({claims.team(team_id)}, action)
+end
+
+define_change("rcp_create_group", function(player, fields)
+  local form = checked_form(fields)
+  return as_player(player, function()
+    rpc.check(not membership.has_team(player.id), "Zaten bir takımdasın", rpc.NOT_NOW)
+    local team
+    rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
+      team = nk.group_create(player.id, form.name, player.id, "tr", form.description, form.badge, form.open,
+        metadata_of({requiredScore = form.required_score}), TEAM_SIZE)
+    end)
+    membership.mark_changed(team.id)
+    membership.leave_all_but(team.id, player)
+    return {group_id = team.id}
+  end)
 end)
 
 -- The metadata that the game sends back is not trusted; only the required score changes.
-rpc.define("rcp_update_group", function(player, fields)
+define_change("rcp_update_group", function(player, fields)
   local form = checked_form(fields)
-  local team = team_led_by(player, rpc.id(fields.groupId, "groupId"))
-  local metadata = metadata_of(team.metadata)
-  metadata.requiredScore = form.required_score
-  -- An empty text would keep the old description.
-  local description = (form.description == "" and team.description ~= "") and " " or form.description
-  rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
-    nk.group_update(team.id, nil, form.name, nil, nil, description, form.badge, form.open, metadata)
+  in_team(rpc.id(fields.groupId, "groupId"), function()
+    local team = team_led_by(player, fields.groupId)
+    local metadata = metadata_of(team.metadata)
+    metadata.requiredScore = form.required_score
+    -- An empty text would keep the old description.
+    local description = (form.description == "" and team.description ~= "") and " " or form.description
+    rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
+      nk.group_update(team.id, nil, form.name, nil, nil, description, form.badge, form.open, metadata)
+    end)
+    membership.mark_changed(team.id)
   end)
-  membership.mark_changed(team.id)
 end)
 
-rpc.define("rcp_join_group", function(player, fields)
-  local team = membership.find_team(rpc.id(fields.teamId, "teamId"))
+-- Gives whether the player is a member now.
+local function join(team_id, player)
+  local team = membership.find_team(team_id)
   local state = membership.state_in(team.id, player.id)
-  if membership.is_member(state) then return end
+  if membership.is_member(state) then return false end
   check_score(team, player.id)
-  if not team.open and state == nil then membership.note_request(team.id, player.id) end
+  if team.open then
+    rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
+  elseif state == nil then
+    membership.note_request(team.id, player.id)
+    membership.make_room_for_request(team)
+  end
   unless_full(function()
     -- A request from before the team was opened would make the join do nothing.
     if team.open and state == membership.REQUEST then
@@ -99,26 +126,70 @@ rpc.define("rcp_join_group", function(player, fields)
     end
   end)
   membership.mark_changed(team.id)
-  if membership.is_member(membership.state_in(team.id, player.id)) then membership.leave_all_but(team.id, player) end
+  return membership.is_member(membership.state_in(team.id, player.id))
+end
+
+define_change("rcp_join_group", function(player, fields)
+  local team_id = rpc.id(fields.teamId, "teamId")
+  as_player(player, function()
+    if in_team(team_id, function() return join(team_id, player) end) then
+      membership.leave_all_but(team_id, player)
+    end
+  end)
 end)
 
 -- "teamUserState" is not trusted. Leaving what one is not in succeeds, since a declined player is not told.
-rpc.define("rcp_leave_group", function(player, fields)
-  local state, team = membership.state_in(rpc.id(fields.teamId, "teamId"), player.id)
-  if team then membership.leave(team, player, state) end
+define_change("rcp_leave_group", function(player, fields)
+  membership.leave(rpc.id(fields.teamId, "teamId"), player)
 end)
 
 -- Accepts a join request. "promotedUserName" is not trusted.
-rpc.define("rcp_promote_user", function(player, fields)
+define_change("rcp_promote_user", function(player, fields)
   local user_id = rpc.id(fields.promotedUserId, "promotedUserId")
-  local team = team_led_by(player, rpc.id(fields.teamId, "teamId"))
-  rpc.check(membership.state_in(team.id, user_id) == membership.REQUEST, "Katılma isteği bulunamadı", rpc.NOT_FOUND)
-  check_score(team, user_id)
-  unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
-  membership.mark_changed(team.id)
-  membership.leave_all_but(team.id, {id = user_id, username = nk.users_get_id({user_id})[1].username})
-  nk.notification_send(user_id, team.name .. " takımına kabul edildin!", {group_id = team.id}, ACCEPTED, player.id, true)
+  local team_id = rpc.id(fields.teamId, "teamId")
+  local accepted = {id = user_id}
+  as_player(accepted, function()
+    local team = in_team(team_id, function()
+      local team = team_led_by(player, team_id)
+      rpc.check(membership.state_in(team.id, user_id) == membership.REQUEST, "Katılma isteği bulunamadı",
+        rpc.NOT_FOUND)
+      check_score(team, user_id)
+      rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
+      unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
+      membership.mark_changed(team.id)
+      return team
+    end)
+    accepted.username = nk.users_get_id({user_id})[1].username
+    membership.leave_all_but(team.id, accepted)
+    nk.notification_send(user_id, team.name .. " takımına kabul edildin!", {group_id = team.id}, ACCEPTED, player.id,
+      true)
+  end)
 end)
+
+-- A leader removes a member, or declines a request, by the server's own call. The removal is made here, under
+-- the same claims as every other change, so that the server's call that follows finds nobody left to remove.
+-- What this call does not check it leaves to the server's, which refuses it as it always has.
+nk.register_req_before(function(context, request)
+  local team_id = request.group_id
+  if type(team_id) ~= "string" or not string.find(team_id, rpc.UUID) or type(request.user_ids) ~= "table" then
+    return request
+  end
+  claims.in_words(function()
+    for _, user_id in ipairs(request.user_ids) do
+      if type(user_id) == "string" and string.find(user_id, rpc.UUID) and user_id ~= context.user_id then
+        as_player({id = user_id}, function()
+          in_team(team_id, function()
+            if membership.state_in(team_id, context.user_id) ~= membership.LEADER then return end
+            if membership.state_in(team_id, user_id) == nil then return end
+            membership.mark_changed(team_id)
+            nk.group_users_kick(team_id, {user_id}, context.user_id)
+          end)
+        end)
+      end
+    end
+  end)
+  return request
+end, "KickGroupUsers")
 
 local function suggestion(team)
   return {

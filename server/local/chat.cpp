@@ -9,6 +9,8 @@ namespace {
 using nakama::MessageCode;
 
 constexpr int groupChannel = 3;
+/// A channel keeps as many of its newest messages as the game reads; older ones go.
+constexpr int keptMessages = 100;
 
 json FromRow(json row) {
     row.erase("position");
@@ -103,6 +105,10 @@ json PostMessage(World& world, const std::string& groupId, const Player& sender,
                                         NewUuid(), groupId, code, sender.id, sender.username,
                                         DumpJson(ParseJson(content)), world.Now()));
     message["content"] = content;
+    world.db.Run(
+        "DELETE FROM messages WHERE group_id = ?1 AND position <= (SELECT position FROM messages "
+        "WHERE group_id = ?1 ORDER BY position DESC LIMIT 1 OFFSET ?2)",
+        groupId, keptMessages);
     Broadcast(world, message);
     return message;
 }

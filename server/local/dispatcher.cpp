@@ -10,6 +10,8 @@ namespace dizava::server {
 namespace {
 
 constexpr std::string_view functionPath = "/v2/rpc/*";
+/// The code of a socket's error that a hook raised.
+constexpr int hookRefused = 7;
 
 int StatusOf(Code code) {
     switch (code) {
@@ -147,16 +149,19 @@ void Dispatcher::SocketReceived(Peer& peer, const std::string& text) {
     const std::string kind = KindOf(envelope);
     if (kind.empty()) return peer.Close();
     std::optional<json> allowed;
+    bool raised = true;
     try {
         world_.db.Transact([&] {
             allowed = runtime_.BeforeMessage(MessageName(kind), world_.hub.PlayerOf(peer), envelope);
+            raised = false;
             if (allowed && KindOf(*allowed) != kind)
                 throw Refusal(Code::Internal, "Runtime function returned invalid data.");
         });
     } catch (const Refusal& refusal) {
-        return Hub::Send(
-            peer, {{"cid", FieldAt(envelope, "cid")},
-                   {"error", {{"code", static_cast<int>(refusal.code)}, {"message", refusal.what()}}}});
+        // Whatever code a hook raises, a real server tells that a function refused the message.
+        const int code = raised ? hookRefused : static_cast<int>(refusal.code);
+        return Hub::Send(peer, {{"cid", FieldAt(envelope, "cid")},
+                                {"error", {{"code", code}, {"message", refusal.what()}}}});
     }
     if (!allowed) return peer.Close();
     HandleFrame(world_, peer, *allowed);

@@ -19,6 +19,7 @@
 #include <thread>
 
 #include "base/log.hpp"
+#include "local/outbox.hpp"
 #include "local/watcher.hpp"
 
 namespace dizava::server {
@@ -35,8 +36,6 @@ using asio::ip::udp;
 using boost::system::error_code;
 
 constexpr size_t largestHeader = 64 << 10, largestFrame = 4096;
-/// A peer this far behind has stopped reading.
-constexpr size_t longestOutbox = 1024;
 constexpr auto longestSilence = 60s;
 
 /// The sockets that have a frame under way, and the replies that wait until they have none.
@@ -52,7 +51,8 @@ struct Writers {
 };
 
 struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
-    SocketPeer(beast::tcp_stream stream, Writers& writers) : socket(std::move(stream)), writers(writers) {
+    SocketPeer(beast::tcp_stream stream, Writers& writers, Outboxes& outboxes)
+        : socket(std::move(stream)), writers(writers), outbox(outboxes, *this) {
         socket.next_layer().expires_never();
         socket.read_message_max(largestFrame);
         socket.auto_fragment(false);
@@ -61,8 +61,7 @@ struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
     }
 
     void Send(std::string text) override {
-        if (outbox.size() >= longestOutbox) return Close();
-        outbox.push_back(std::move(text));
+        if (!outbox.Add(std::move(text))) return Close();
         Flush();
     }
 
@@ -83,7 +82,7 @@ struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
 
     websocket::stream<beast::tcp_stream, false> socket;
     Writers& writers;
-    std::deque<std::string> outbox;
+    Outbox outbox;
     bool writing = false;
 };
 
@@ -548,7 +547,7 @@ private:
     /// The seat is kept until the socket closes.
     asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr seat) {
         if (!seat->BecomeSocket()) co_return co_await Write(stream, {503, std::string(busy)}, false, false);
-        const auto peer = std::make_shared<SocketPeer>(std::move(stream), writers_);
+        const auto peer = std::make_shared<SocketPeer>(std::move(stream), writers_, outboxes_);
         if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
             co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
         seat->LogIn();
@@ -629,6 +628,8 @@ private:
     const ConnectionLimits limits_;
     /// First, since the connections that the context still holds at its end leave it.
     Crowd crowd_;
+    /// Before the context too, whose sockets have their outboxes there.
+    Outboxes outboxes_{limits_.largestOutbox, limits_.allOutboxes};
     /// Before the context, whose connections have their sockets there. The last takes new sockets.
     std::vector<std::unique_ptr<Watcher>> watchers_;
     /// Over `watchers_`, which the thread that accepts reads.

@@ -65,6 +65,10 @@ struct ConnectionLimits {
     size_t largestBodyWithoutLogin = 4 << 10;
     /// What has arrived of all requests under way. Beyond it the slowest of them is answered 503 and closed.
     size_t unfinishedBytes = 64 << 20;
+    /// What a socket may have yet to write; a peer further behind has stopped reading, and is closed.
+    size_t largestOutbox = 256 << 10;
+    /// What all sockets together may have yet to write. Beyond it the peer furthest behind is closed.
+    size_t allOutboxes = 64 << 20;
     /// Once this many connections have been open at once and three quarters of them have gone, new ones are
     /// watched by a new reactor, and the old one ends with the last of its own, giving back its record of
     /// each.

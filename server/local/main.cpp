@@ -11,7 +11,7 @@ namespace {
 
 using namespace dizava;
 
-void DeclareOptions(CLI::App& app, server::ServerOptions& options) {
+void DeclareOptions(CLI::App& app, server::ServerOptions& options, bool& allowTestProfiles) {
     const CLI::Range portRange(0, 65535);
     app.add_option("--data-dir", options.dataFolder, "Where the server keeps its data")->required();
     app.add_option("--port", options.port, "HTTP and socket port; 0 takes a free one")
@@ -23,8 +23,8 @@ void DeclareOptions(CLI::App& app, server::ServerOptions& options) {
         ->envname("DIZAVA_SERVER_KEY");
     app.add_option("--listen", options.listenAddress, "Address to listen on; 0.0.0.0 lets other machines in")
         ->capture_default_str();
-    app.add_flag("--allow-test-profiles", options.allowRemoteTestProfiles,
-                 "Beyond loopback and through a proxy too, let anyone log in as any stand-in social profile");
+    app.add_flag("--allow-test-profiles", allowTestProfiles,
+                 "Let anyone log in as any stand-in social profile, which has no password");
     app.add_option("--functions", options.functionsFolder, "Folder of the server functions");
 }
 
@@ -62,8 +62,10 @@ int main(int argc, char** argv) {
     CLI::App app("The local backend and content host of Zidada Tarvisa Dizava.", "dizava-server");
     try {
         server::ServerOptions options;
-        DeclareOptions(app, options);
+        bool allowTestProfiles = false;
+        DeclareOptions(app, options, allowTestProfiles);
         app.parse(argc, argv);
+        if (allowTestProfiles) options.testProfiles = server::TestProfiles::Anywhere;
         if (app.count("--time-port") == 0) options.timePort = options.port;
         ServeUntilStopped(options);
         return 0;

@@ -3,18 +3,11 @@
 #include <array>
 #include <span>
 
+#include "local/server.hpp"
 #include "local/target.hpp"
 #include "local/world.hpp"
 
 namespace dizava::server {
-
-/// From whom the stand-in social profiles, which have no passwords, are taken.
-enum class TestProfiles {
-    Nowhere,
-    /// Not through a proxy, which would make anyone's request look like one from this machine.
-    Loopback,
-    Anywhere,
-};
 
 /// Who may come in, and the tokens they get.
 struct Gate {

@@ -16,9 +16,9 @@ Gate MakeGate(const ServerOptions& options, bool loopback) {
                 options.serverKey.empty() ? KeptKey(options.dataFolder / "server.key") : options.serverKey,
             .sessions = {"session/" + secret, 7 * day},
             .refreshes = {"refresh/" + secret, 30 * day},
-            .testProfiles = options.allowRemoteTestProfiles ? TestProfiles::Anywhere
-                            : loopback                      ? TestProfiles::Loopback
-                                                            : TestProfiles::Nowhere};
+            .testProfiles = options.testProfiles == TestProfiles::Loopback && !loopback
+                                ? TestProfiles::Nowhere
+                                : options.testProfiles};
 }
 
 std::string HostOf(const std::string& listenAddress) {

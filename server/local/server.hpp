@@ -11,6 +11,15 @@
 
 namespace dizava::server {
 
+/// From whom the stand-in social profiles, which have no passwords, are taken.
+enum class TestProfiles {
+    Nowhere,
+    /// While the server listens on loopback alone, and not through a proxy, which would make anyone's request
+    /// look like one from this machine.
+    Loopback,
+    Anywhere,
+};
+
 struct ServerOptions {
     /// Made when it is missing. A file under its "content" folder is served in place of the built one.
     std::filesystem::path dataFolder;
@@ -20,8 +29,8 @@ struct ServerOptions {
     /// 0 takes a free port, here and for network time.
     int port = 0;
     int timePort = 0;
-    /// Test profiles prove nothing about who uses them, so beyond loopback they have to be asked for.
-    bool allowRemoteTestProfiles = false;
+    /// Test profiles prove nothing about who uses them, so they have to be asked for.
+    TestProfiles testProfiles = TestProfiles::Nowhere;
     std::filesystem::path assetsFolder = AssetsFolder();
     std::filesystem::path functionsFolder = assetsFolder / "functions";
     ConnectionLimits connections;

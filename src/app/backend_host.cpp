@@ -29,7 +29,10 @@ void FillTimeServer(Settings& settings, int contentTimePort) {
 std::unique_ptr<server::Server> StartLocalServer(Settings& settings, const std::filesystem::path& folder,
                                                  const Clock& clock) {
     try {
-        auto local = std::make_unique<server::Server>(server::ServerOptions{.dataFolder = folder}, clock);
+        // Its players are on this machine, where the stand-in social network signs in with a name alone.
+        auto local = std::make_unique<server::Server>(
+            server::ServerOptions{.dataFolder = folder, .testProfiles = server::TestProfiles::Loopback},
+            clock);
         PointAt(*local, settings);
         return local;
     } catch (const std::exception& error) {

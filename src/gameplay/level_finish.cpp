@@ -267,9 +267,7 @@ Sequence LevelManager::SlideInOnlineButtons() {
 }
 
 void LevelManager::OnCityFinishWatch2XButtonClicked() {
-    SectionGiftAnimator::instance->EnableButtons(false);
-    ShopController::instance->rewardedVideoSource = RewardedVideoSource::FinishPuzzle2X;
-    ShopController::instance->WatchRevardedVideo();
+    SectionGiftAnimator::instance->WatchForDouble();
     LogEvent("ce_rewarded_section_end_double");
 }
 

@@ -18,6 +18,8 @@ namespace dizava {
 namespace {
 
 constexpr const char* lastDayKey = "DR_LastDOY";
+// The same day as a date, which tells one year from the next; a record of older builds goes without it.
+constexpr const char* lastDateKey = "DR_LastDate";
 constexpr const char* streakKey = "DR_LastRewardDay";
 
 bool IsVideoReady() {
@@ -39,6 +41,7 @@ bool IsWelcomeScreenFree() {
 void StoreDailyGiftDay(const DailyGiftDay& day) {
     const PreferenceBatch record;
     Prefs().SetInt(lastDayKey, day.lastDay);
+    Prefs().SetString(lastDateKey, day.lastDate);
     if (day.giftDue) Prefs().SetInt(streakKey, day.streak);
 }
 
@@ -49,7 +52,8 @@ Sequence DailyGiftController::CheckDailyGift() {
     co_await Until([] { return Clocks().NTPDate.IsKnown(); });
     const DailyGiftDay day = DecideDailyGiftDay({.storedDay = Prefs().GetInt(lastDayKey),
                                                  .storedStreak = Prefs().GetInt(streakKey),
-                                                 .today = Clocks().NTPDate.DayOfYear()});
+                                                 .storedDate = Prefs().GetString(lastDateKey),
+                                                 .today = Clocks().NTPDate});
     if (day.returnedAfter != 0) LogEvent("ce_returned_within_7_days", {{"day", day.returnedAfter}});
     if (!day.giftDue) {
         StoreDailyGiftDay(day);

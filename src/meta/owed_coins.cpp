@@ -22,6 +22,12 @@ void OwedCoins::PayArrears() {
     if (const int arrears = LoadCounter(owedInAll, 0); arrears > 0) Transfer(arrears);
 }
 
+void OwedCoins::PayUnowed(int coins) {
+    if (coins <= 0) return;
+    if (GameDataController::instance) return Progress().AddCredit(coins);
+    StoreCounter(owedInAll, std::min(LoadCounter(owedInAll, 0), largestCounter - coins) + coins);
+}
+
 void OwedCoins::Owe(int coins) {
     coins = std::min(coins, largestCounter - owed_);
     if (coins <= 0) return;

@@ -10,6 +10,8 @@ class OwedCoins final : public Component {
 public:
     /// Pays what a run that was killed still owed.
     static void PayArrears();
+    /// Pays coins that no component owes: at once while a scene keeps the progress, else at the next start.
+    static void PayUnowed(int coins);
 
     void Owe(int coins);
     /// Stores them, unless that has happened already. The counter is not redrawn.

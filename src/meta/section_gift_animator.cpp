@@ -1,6 +1,8 @@
 #include "meta/section_gift_animator.hpp"
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/button.hpp"
 #include "engine/text.hpp"
@@ -17,6 +19,11 @@
 
 namespace dizava {
 namespace {
+
+/// What the reward of the doubling video under way adds to the plain gift; empty while none is. It outlives
+/// the scene, since a reward may come a second after its video has closed, and a reload may come between.
+std::optional<int> videoDouble;
+const ResetAfterRun reset([] { videoDouble.reset(); });
 
 void ShowCollectButton(Button& button, int coins, float seconds) {
     button.node.GetInChildren<Text>()->text = Markup(CollectLabel(coins));
@@ -110,6 +117,28 @@ void SectionGiftAnimator::OnClickCollectButton() {
     CollectGift(false);
 }
 
+void SectionGiftAnimator::WatchForDouble() {
+    if (!giftPending_ || watching_ || !AdsController::AvailableRewardedAd()) return;
+    EnableButtons(false);
+    watching_ = true;
+    videoDouble = GiftPaid(giftCoins_, true) - GiftPaid(giftCoins_, false);
+    ShopController::instance->rewardedVideoSource = RewardedVideoSource::FinishPuzzle2X;
+    ShopController::instance->WatchRevardedVideo();
+}
+
+void SectionGiftAnimator::DoubleVideoEnded(bool rewarded) {
+    const std::optional<int> extra = std::exchange(videoDouble, std::nullopt);
+    SectionGiftAnimator* const gift = instance.Get();
+    const bool boxWaits = gift && std::exchange(gift->watching_, false) && gift->giftPending_;
+    if (!rewarded || !extra) {
+        if (boxWaits) gift->EnableButtons(true);
+        return;
+    }
+    if (boxWaits) return gift->CollectGift(true);
+    OwedCoins::PayUnowed(*extra);
+    if (gift && *extra > 0) gift->ShowCoinsArriving(*extra, Progress().credit() - *extra);
+}
+
 void SectionGiftAnimator::CollectGift(bool doubled) {
     if (!std::exchange(giftPending_, false)) return;
     EnableButtons(false);
@@ -151,6 +180,7 @@ Sequence SectionGiftAnimator::FlyCollectedCoins(int coinCount, double before) {
 }
 
 void SectionGiftAnimator::PutGiftAway() {
+    watching_ = false;
     presenting_.Stop();
     if (collecting_.IsRunning()) Sounds().StopIncreaseCoin();
     collecting_.Stop();

@@ -24,6 +24,12 @@ public:
     void AnimateBox();
     void EnableButtons(bool enabled);
     void OnClickCollectButton();
+    /// The double button: shows the video whose reward doubles the gift. Without a video nothing changes.
+    void WatchForDouble();
+    /// The end of that video. Its reward pays the double once, whenever it comes: in the box while that
+    /// waits, and on top of the plain gift once the box, or the scene, has gone and paid that. A video that
+    /// ends without a reward gives the box its buttons back.
+    static void DoubleVideoEnded(bool rewarded);
     /// Pays the gift, twice over after a video, and leads on to the next level. Each gift pays once; later
     /// calls do nothing.
     void CollectGift(bool doubled);
@@ -58,6 +64,8 @@ private:
     /// The gift, decided as it is owed; every label and payment of the box is made from it.
     int giftCoins_ = 0;
     bool giftPending_ = false;
+    /// The video of this box is under way.
+    bool watching_ = false;
     /// The plain gift until it is collected. A pause or the end of the scene pays it, and a kill leaves it to
     /// the next start.
     Ref<OwedCoins> owedGift_;

@@ -56,6 +56,13 @@ std::string FirstNameIn(const SocialResult& reply) {
     }
 }
 
+/// The settings offer to log out only of a login that the account is linked to; any other login, such as the
+/// invitation's, leaves the link on offer.
+bool LoggedInAndLinked() {
+    const std::optional<nakama::Account>& account = Online().Account;
+    return account && !account->User.FacebookId.empty() && Service<SocialNetwork>().IsLoggedIn();
+}
+
 void LogSyncStart() {
     LogInfo("*********** OnProcessControl() cagrildi: {:.2f}", RealTime());
 }
@@ -94,14 +101,13 @@ void NakamaFacebookController::OnFacebookConnectFBConnectPanel() {
 }
 
 void NakamaFacebookController::ShowConnectButtonSettingsScreen() {
-    SetLoginCaption(*ConnectButtonSettingsScreen, Service<SocialNetwork>().IsLoggedIn());
+    SetLoginCaption(*ConnectButtonSettingsScreen, LoggedInAndLinked());
     ConnectButtonSettingsScreen->SetInteractable(true);
 }
 
 void NakamaFacebookController::OnConnectButtonSettingsScreenClick() {
-    SocialNetwork& network = Service<SocialNetwork>();
-    if (network.IsLoggedIn()) {
-        network.LogOut();
+    if (LoggedInAndLinked()) {
+        Service<SocialNetwork>().LogOut();
         return SetLoginCaption(*ConnectButtonSettingsScreen, false);
     }
     SetCaption(*ConnectButtonSettingsScreen, "...");

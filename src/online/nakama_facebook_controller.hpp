@@ -34,6 +34,7 @@ public:
     void OnFacebookConnectFBConnectPanel();
     void MigrateAccount() { Run(Migrate()); }
 
+    /// "Çıkış Yap" while this device is logged in to the account's link, else "Giriş Yap", which links.
     void ShowConnectButtonSettingsScreen();
     void OnConnectButtonSettingsScreenClick();
 

@@ -31,7 +31,8 @@ class Socket {
 public:
     virtual ~Socket() = default;
 
-    /// Connects as "appear offline", in English, and joins again the channels that were joined before.
+    /// Connects as "appear offline", in English, and joins again the channels that were joined before; a
+    /// presence event of each tells who is there then, the player included, and who went meanwhile.
     virtual Reply<> ConnectAsync(const SessionPtr& session, double timeoutSeconds = 30) = 0;
     virtual Reply<> CloseAsync() = 0;
     virtual bool IsConnected() const = 0;

@@ -14,10 +14,14 @@ namespace dizava::nakama {
 /// std::exception.
 class ApiError : public std::runtime_error {
 public:
-    ApiError(int status, const std::string& message) : runtime_error(message), StatusCode(status) {}
+    ApiError(int status, const std::string& message, int socketCode = 0)
+        : runtime_error(message), StatusCode(status), SocketCode(socketCode) {}
 
     /// The HTTP status; 400 for a refusal on the socket.
     int StatusCode;
+    /// The code of a refusal on the socket, 0 over HTTP. A server function's refusal has `functionRefused`.
+    int SocketCode;
+    static constexpr int functionRefused = 7;
 };
 
 struct User {

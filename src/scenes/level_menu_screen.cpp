@@ -105,6 +105,7 @@ PuzzleButton& MakeLevelButton(Node& grid) {
     level.lastPuzzleBg = theme::green;
     level.radialLayout = disc.node.AddChild("radialLayout").Add<RadialLayout>();
     level.radialLayout->fDistance = 85;
+    level.radialLayout->MaxAngle = -360;  // clockwise, as the wheel in play sets out the same letters
     level.letterTemplate = [](Node& wheel) -> Text& {
         return AddText(wheel, "Letter", Centered({80, 80}), "", {.size = 58});
     };

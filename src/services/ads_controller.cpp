@@ -29,8 +29,13 @@ void AdsController::ShowInterstitialAds(std::function<void(bool)> interstitialCa
 }
 
 void AdsController::ShowRewarded() {
-    MyAdManager::ShowRewardedAd([](RewardedAdResult result) {
-        if (result == RewardedAdResult::Rewarded && instance) instance->RewardUser();
+    // The section gift's video is followed to its end, which may come after its box or its scene has gone.
+    const bool forSectionGift =
+        ShopController::instance->rewardedVideoSource == RewardedVideoSource::FinishPuzzle2X;
+    MyAdManager::ShowRewardedAd([forSectionGift](RewardedAdResult result) {
+        const bool rewarded = result == RewardedAdResult::Rewarded;
+        if (forSectionGift) return SectionGiftAnimator::DoubleVideoEnded(rewarded);
+        if (rewarded && instance) instance->RewardUser();
     });
 }
 
@@ -43,7 +48,7 @@ void AdsController::RewardUser() {
     switch (shop.rewardedVideoSource) {
         case RewardedVideoSource::DailyGift2X:
             return shop.AnimateCoin(GiftPaid(DailyGiftController::instance->credittoadd, true));
-        case RewardedVideoSource::FinishPuzzle2X: return SectionGiftAnimator::instance->CollectGift(true);
+        case RewardedVideoSource::FinishPuzzle2X: return SectionGiftAnimator::DoubleVideoEnded(true);
         case RewardedVideoSource::AfterShopPanelClosed:
             shop.AnimateCoin(RemoteConfigController::rewarded_video_cost);
             return shop.EnableWatchButton(false);

@@ -1,5 +1,7 @@
 #include "teams/chat_cells.hpp"
 
+#include <cmath>
+
 #include "base/text.hpp"
 #include "competition/countdown.hpp"
 #include "engine/button.hpp"
@@ -28,10 +30,21 @@ std::string Tamed(const std::string& text) {
 void ChatUserMessage::SetButton(const nakama::User& user, const nakama::ChannelMessage& message) {
     ShowPlayer(user);
     const auto created = DateTime::Parse(message.CreateTime);
+    age_.Stop();
     MessageDateText->text = Markup(created ? AgeText(ServerNow() - *created) : "");
+    if (created) age_ = Run(KeepAgeShown(*created));
     const auto text = MessageTextOf(message);
     if (text) MessageText->SetPlain(Tamed(*text));
     if (!text || !created) LogError("Chat message {} cannot be read in full", message.MessageId);
+}
+
+Sequence ChatUserMessage::KeepAgeShown(DateTime created) {
+    while (true) {
+        // Until the next whole minute of the age, when its text changes.
+        const double age = std::max(ServerNow() - created, 0.0);
+        co_await Seconds(60 * (std::floor(age / 60) + 1) - age);
+        MessageDateText->text = Markup(AgeText(ServerNow() - created));
+    }
 }
 
 void ChatUserMessage::BeginLayout() {

@@ -16,8 +16,14 @@ public:
     /// What the bubble needs beyond its widest line and the height of the message.
     Vec2 padding;
 
+    /// Shows the message, and its age as the minutes go by.
     void SetButton(const nakama::User& user, const nakama::ChannelMessage& message);
     void BeginLayout() override;
+
+private:
+    Sequence KeepAgeShown(DateTime created);
+
+    SequenceHandle age_;
 };
 
 /// Someone's request to join, for the leader to answer.

@@ -51,6 +51,7 @@ Task<std::optional<nakama::ChannelMessageAck>> ChatHelpController::WriteChatHelp
         co_return co_await Online().Socket().WriteChatMessageAsync(Teams().ChannelId(), content);
     } catch (const std::exception& error) {
         LogError("{}", error.what());
+        TellIfFunctionsRefused(error);
         co_return std::nullopt;
     }
 }
@@ -65,6 +66,14 @@ Task<bool> ChatHelpController::ChangeRecord(std::string function, std::string pa
     const auto record = co_await Call(function, payload);
     if (record) UserHelps[record->UserId] = *record;
     co_return record.has_value();
+}
+
+void ChatHelpController::CountOwnHelp() {
+    const std::string own = Online().UserId();
+    const auto [entry, added] = UserHelps.try_emplace(own);
+    // As the server makes it for a member who has never asked.
+    if (added) entry->second = {.UserId = own, .HelpStatus = -1, .IsYourHelp = true};
+    ++entry->second.TotalHelpCount;
 }
 
 Task<std::optional<ChatHelpMetadata>> ChatHelpController::Call(std::string function, std::string payload) {

@@ -23,6 +23,8 @@ public:
     Task<std::optional<ChatHelpMetadata>> MakeHelpRequest(std::string messageId);
     /// Calls a server function that answers with a record, and keeps that.
     Task<bool> ChangeRecord(std::string function, std::string payload);
+    /// A help that the server has taken counts in the helper's own record too, which its answer leaves out.
+    void CountOwnHelp();
 
 private:
     Task<std::optional<ChatHelpMetadata>> Call(std::string function, std::string payload);

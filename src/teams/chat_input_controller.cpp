@@ -31,7 +31,8 @@ Sequence ChatInputController::Write(std::string text, Then then) {
     try {
         co_await Online().Socket().WriteChatMessageAsync(Teams().ChannelId(), JsonOfTexts({{"mc", text}}));
     } catch (const std::exception& error) {
-        co_return LogError("{}", error.what());
+        LogError("{}", error.what());
+        co_return TellIfFunctionsRefused(error);
     }
     const std::string typed = InputField->GetText();
     // What was typed during the wait stays.

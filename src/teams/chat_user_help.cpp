@@ -103,6 +103,7 @@ Sequence ChatUserHelp::Claim(Ref<ChatUserHelp> card, bool collecting) {
         co_return card->ShowAppearance();
     }
     Store(granted);
+    if (!collecting) Helps().CountOwnHelp();
     // From here on the grant is only shown.
     SectionGiftAnimator& grants = *SectionGiftAnimator::instance;
     Node& from = card ? card->HelpButton->node : *Teams().Panel;

@@ -32,6 +32,12 @@ void TellCallFailed(const std::exception& error) {
     TellPlayer("\"" + Markup::Escape(reason) + "\" hata olustu. Daha sonra tekrar deneyiniz.");
 }
 
+void TellIfFunctionsRefused(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const nakama::ApiError*>(&error);
+    if (refusal && refusal->SocketCode == nakama::ApiError::functionRefused)
+        TellPlayer(Markup::Escape(Trim(refusal->what())));
+}
+
 bool WarnIfBelowTeamLevel() {
     if (!Progress().WarnTeamLevel()) return false;
     Progress().WarnUserForTeam();

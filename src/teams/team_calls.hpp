@@ -17,6 +17,9 @@ void TellPlayer(const Markup& markup);
 void TellFetchFailed();
 /// Logs the failure, and quotes it to the player.
 void TellCallFailed(const std::exception& error);
+/// Tells the player why the server's functions refused what the socket sent: their words are the game's.
+/// Other failures of the socket are the server's own, in another language, and are only logged.
+void TellIfFunctionsRefused(const std::exception& error);
 /// Gives true, having told the player, below the level from which teams can be joined and founded.
 bool WarnIfBelowTeamLevel();
 

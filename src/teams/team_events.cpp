@@ -70,6 +70,18 @@ void TeamMenuUI::ListenToSocket() {
     socket.OnChannelPresence(OnMainThread(*this, &TeamMenuUI::OnPresence));
     socket.OnChannelMessage(OnMainThread(*this, &TeamMenuUI::OnMessage));
     socket.OnNotification(OnMainThread(*this, &TeamMenuUI::OnNotification));
+    if (!following_.IsRunning()) following_ = Run(FollowTheSocket());
+}
+
+Sequence TeamMenuUI::FollowTheSocket() {
+    const auto connected = [] { return Online().Socket().IsConnected(); };
+    while (true) {
+        co_await Until(connected, Due::Never());
+        co_await Until([&] { return !connected(); }, Due::Never());
+        // The socket joins the channel again when it is back, and tells who is there then.
+        roomUsers.clear();
+        CountRoomUsers();
+    }
 }
 
 void TeamMenuUI::OnPresence(const nakama::ChannelPresenceEvent& event) {

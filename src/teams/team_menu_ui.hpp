@@ -112,6 +112,9 @@ private:
 
     // team_events.cpp
     void ListenToSocket();
+    /// Counts no one while the socket is lost; once it is back, its presence events count those who are
+    /// there.
+    Sequence FollowTheSocket();
     void OnPresence(const nakama::ChannelPresenceEvent& event);
     void CountRoomUsers();
     void OnMessage(const nakama::ChannelMessage& message);
@@ -129,7 +132,7 @@ private:
     int waits_ = 0;
     /// Live messages wait here, in order, while the history loads or a sender is looked up.
     std::deque<nakama::ChannelMessage> inbox_;
-    SequenceHandle delivering_;
+    SequenceHandle delivering_, following_;
     /// A notification is still stored while it is handled, so a replay may bring it again.
     std::set<std::string> handledNotifications_;
 };

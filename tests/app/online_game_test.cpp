@@ -49,6 +49,10 @@ TEST_P(OnlineGame, FoundsATeamThatIsJoinedChattedInAndHelpedThenPlaysInTheTourna
 
     Tap({"TeamButton"});
     EXPECT_TRUE(Shows("Online: 2/50"));
+    game->SetNetwork(false);
+    game->WaitUntil("the count to go", [&] { return game->Shows("Online: 0/50"); });
+    game->SetNetwork(true);
+    game->WaitUntil("the count to come back", [&] { return game->Shows("Online: 2/50"); });
     Tap({"SendChatInputButton"});
     Enter("InputField", "Hoş geldin!");
     game->Press(Key::Enter);

@@ -157,7 +157,10 @@ TEST_F(BackendClient, RejoinsItsChatAfterAnOutageAndTellsWhoWent) {
     elsewhere.network.SetOnline(true);
     const auto connected = socket.ConnectAsync(derya.session), early = socket.PingAsync();
     EXPECT_EQ(OutcomeOf(connected) + OutcomeOf(early), "okok");
-    EXPECT_THAT(Each(derya.TakePresenceEvents().at(0).Leaves, &Presence::UserId), testing::Contains(bora.id));
+    const ChannelPresenceEvent back = derya.TakePresenceEvents().at(0);
+    EXPECT_THAT(Each(back.Leaves, &Presence::UserId), testing::Contains(bora.id));
+    EXPECT_THAT(Each(back.Joins, &Presence::UserId), testing::UnorderedElementsAre(ada.id, derya.id))
+        << "the player too is there again";
     ada.Say("döndün mü?");
     EXPECT_THAT(Each(derya.TakeMessages(), &ChannelMessage::SenderId), ElementsAre(ada.id));
 }

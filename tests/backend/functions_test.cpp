@@ -439,6 +439,27 @@ TEST_P(Functions, AJoinRequestTellsTheLeaderOnceUntilAnsweredOrAnHourHasPassed) 
     EXPECT_EQ(requesters().size(), 5u);
 }
 
+TEST_P(Functions, EnteringATeamEndsThePlayersRequestsToOthers) {
+    const std::string first = ada.CreateTeam(players.TeamName("Kapı"), false),
+                      second = cem.CreateTeam(players.TeamName("Kilit"), false),
+                      open = bora.CreateTeam(players.TeamName("Avlu"));
+    for (const std::string way : {"joining", "accepted", "founding"}) {
+        TestPlayer& player = players.Add(way);
+        player.Socket();
+        for (const std::string& closed : {first, second}) player.JoinTeam(closed);
+        EXPECT_EQ(player.StateIn(first), GroupState::JoinRequest) << way;
+        if (way == "joining")
+            player.JoinTeam(open);
+        else if (way == "accepted")
+            cem.Accept(second, player);
+        else
+            player.CreateTeam(players.TeamName("Yeni " + way));
+        EXPECT_EQ(player.StateIn(first), -1) << way;
+        EXPECT_EQ(player.StateIn(second), way == "accepted" ? GroupState::Member : -1) << way;
+        EXPECT_THAT(NotificationCodes(player), testing::Contains(61)) << way;
+    }
+}
+
 TEST_P(Functions, AFullTeamRefusesAndCostsNobodyTheirOldOne) {
     const std::string name = players.TeamName("Dolu");
     const std::string team = ada.CreateTeam(name, false), old = bora.CreateTeam(players.TeamName("Eski"));

@@ -1,5 +1,7 @@
 #include "backend/raw.hpp"
 
+#include <sys/socket.h>
+
 namespace dizava {
 namespace {
 
@@ -15,6 +17,59 @@ HttpResult RawRequest(Network& network, int port, const std::string& method, con
     network.GetTransport().Send({method, LocalUrl(port, target), authorization, body},
                                 [promise](const HttpResult& result) { promise.Resolve(result); });
     return promise.GetReply().Get();
+}
+
+SilentSocket::SilentSocket(int port, const std::string& token, const std::string& teamId)
+    : tcp_(Tcp::ConnectTo(port, "127.0.0.1", true)) {
+    tcp_.Write("GET /ws?token=" + token +
+               " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    std::string answer;
+    for (char next = 0; !answer.ends_with("\r\n\r\n") && recv(tcp_.descriptor, &next, 1, 0) == 1;)
+        answer += next;
+    if (!answer.starts_with("HTTP/1.1 101")) throw std::runtime_error("the socket was refused: " + answer);
+    const std::string join =
+        nlohmann::json{{"cid", "1"},
+                       {"channel_join", {{"type", 3}, {"target", teamId}, {"persistence", true}}}}
+            .dump();
+    // A client's frame is masked, here with a key of zeros.
+    std::string frame = "\x81";
+    if (join.size() < 126) {
+        frame += static_cast<char>(0x80 | join.size());
+    } else {
+        frame += '\xfe';
+        frame += static_cast<char>(join.size() >> 8);
+        frame += static_cast<char>(join.size() & 0xff);
+    }
+    tcp_.Write(frame + std::string(4, '\0') + join);
+}
+
+SilentSocket::Drained SilentSocket::Drain(int most) {
+    Drained drained;
+    std::string bytes;
+    // An unmasked frame: its length in 7 bits, or in the next 2 or 8 bytes.
+    const auto complete = [&]() -> size_t {
+        if (bytes.size() < 2) return 0;
+        const size_t mark = static_cast<unsigned char>(bytes[1]) & 0x7f;
+        const size_t header = mark < 126 ? 2 : mark == 126 ? 4 : 10;
+        if (bytes.size() < header) return 0;
+        size_t length = mark < 126 ? mark : 0;
+        for (size_t at = 2; at < header; ++at) length = length << 8 | static_cast<unsigned char>(bytes[at]);
+        if (bytes.size() < header + length) return 0;
+        constexpr std::string_view message = R"({"channel_message":)";
+        if (bytes.compare(header, message.size(), message) == 0) ++drained.messages;
+        return header + length;
+    };
+    while (drained.messages < most) {
+        if (const size_t frame = complete()) {
+            bytes.erase(0, frame);
+            continue;
+        }
+        const std::string more = tcp_.Read();
+        if (more.empty()) return {drained.messages, true};
+        bytes += more;
+    }
+    return drained;
 }
 
 RawSocket::RawSocket(Network& network, int port, const std::string& target) {

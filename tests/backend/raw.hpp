@@ -18,6 +18,23 @@ namespace dizava {
 HttpResult RawRequest(Network& network, int port, const std::string& method, const std::string& target,
                       const std::string& authorization = "", const std::string& body = "");
 
+/// A socket that completes its handshake, joins a team's chat and then reads nothing until it drains. It is
+/// narrow, so that what it leaves unread waits in the server.
+class SilentSocket {
+public:
+    SilentSocket(int port, const std::string& token, const std::string& teamId);
+
+    struct Drained {
+        int messages = 0;
+        bool closed = false;
+    };
+    /// Reads at last, until the server has closed it or `most` chat messages have come.
+    Drained Drain(int most);
+
+private:
+    Tcp tcp_;
+};
+
 class RawSocket {
 public:
     RawSocket(Network& network, int port, const std::string& target);

@@ -269,6 +269,43 @@ TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTh
     }
 }
 
+TEST_F(LocalServer, ClosesSocketsThatHaveStoppedReadingOnceTheyAreFarBehindAndKeepsTheReaders) {
+    struct Case {
+        const char* why;
+        server::ConnectionLimits limits;
+        int silent;
+    };
+    const Case cases[] = {
+        {"it was too far behind", {}, 1},
+        {"all of them held too much", {.largestOutbox = 64 << 20, .allOutboxes = 512 << 10}, 3},
+    };
+    // Far fewer frames than a bound by their number would let wait.
+    constexpr int said = 300;
+    const std::string words(3500, 'a');
+    for (const Case& example : cases) {
+        options.connections = example.limits;
+        Restart();
+        TestPlayer& leader = players.Add(fmt::format("Lider{}", example.silent));
+        TestPlayer& member = players.Add(fmt::format("Sessiz{}", example.silent));
+        const std::string team = leader.CreateTeam(fmt::format("Sessizler {}", example.silent));
+        member.JoinTeam(team);
+        std::deque<SilentSocket> silent;
+        for (int i = 0; i < example.silent; ++i)
+            silent.emplace_back(server->Port(), member.session->AuthToken(), team);
+        leader.JoinChat(team);
+        for (int message = 0; message < said; ++message) {
+            clock.Advance(1);  // as fast as anyone may write
+            leader.Say(words);
+        }
+        EXPECT_EQ(leader.TakeMessages().size(), said) << "the reader got each one";
+        for (SilentSocket& socket : silent) {
+            const SilentSocket::Drained drained = socket.Drain(said);
+            EXPECT_TRUE(drained.closed) << example.why;
+            EXPECT_LT(drained.messages, said) << example.why;
+        }
+    }
+}
+
 TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {
     const auto statuses = [&](const std::string& token) {
         return std::pair(
@@ -310,18 +347,21 @@ TEST_F(LocalServer, TakesTestProfilesFromThisMachineButNotThroughAProxy) {
                       key = "Basic " + ToBase64(server->Address().serverKey + ":");
     const auto logInStatus = [&](const std::string& header) { return status(logIn, key, header); };
     const std::string proxies[] = {
-        "X-Forwarded-For: 203.0.113.9\r\n", "forwarded: for=203.0.113.9\r\n",
-        "X-Real-IP: 203.0.113.9\r\n",       "Via: 1.1 proxy\r\n",
-        "X-Forwarded-Proto: https\r\n",     "X-Forwarded-For:\r\n",
+        "X-Forwarded-For: 203.0.113.9\r\n",    "forwarded: for=203.0.113.9\r\n",
+        "X-Real-IP: 203.0.113.9\r\n",          "Via: 1.1 proxy\r\n",
+        "X-Forwarded-Proto: https\r\n",        "X-Forwarded-For:\r\n",
+        "X-Forwarded-Host: games.example\r\n",
     };
     EXPECT_EQ(logInStatus(""), "HTTP/1.1 200");
+    EXPECT_EQ(logInStatus("User-Agent: dizava\r\nX-Request-Id: 7\r\n"), "HTTP/1.1 200")
+        << "a client's own headers";
     for (const std::string& proxy : proxies) EXPECT_EQ(logInStatus(proxy), "HTTP/1.1 401") << proxy;
     EXPECT_EQ(status("/v2/account/link/facebook", "Bearer " + bora.session->AuthToken(), proxies[0]),
               "HTTP/1.1 401")
         << "nor can a profile be claimed through one";
     EXPECT_EQ(ada.client->AuthenticateFacebookAsync(profile, false).Get()->UserId(), ada.id);
 
-    options.allowRemoteTestProfiles = true;
+    options.testProfiles = server::TestProfiles::Anywhere;
     Restart();
     EXPECT_EQ(logInStatus(proxies[0]), "HTTP/1.1 200") << "when they are let in from anywhere";
 }
@@ -507,6 +547,21 @@ TEST(ServerProgram, KeepsItsDataWhenKilledAndHasItsFolderToItself) {
     const ServerProgram second(data.Path());
     TestPlayers players({"http", "127.0.0.1", second.port, "secret"}, clock);
     EXPECT_EQ(players.Add("Ada").StateIn(team), nakama::GroupState::Leader);
+}
+
+TEST(ServerProgram, TakesTestProfilesOnlyWhenAskedTo) {
+    const VirtualClock clock(DateTime::From(2020, 1, 1));
+    const std::string profile = nakama::TestProfileToken("ada");
+    for (const bool asked : {false, true}) {
+        const TempFolder data;
+        const ServerProgram server(data.Path(), asked ? std::vector<std::string>{"--allow-test-profiles"}
+                                                      : std::vector<std::string>{});
+        TestPlayers players({"http", "127.0.0.1", server.port, ServerProgram::serverKey}, clock);
+        TestPlayer& ada = players.Add("Ada");
+        const std::string refused = "401: Could not authenticate Facebook profile.";
+        EXPECT_EQ(OutcomeOf(ada.client->LinkFacebookAsync(ada.session, profile)), asked ? "ok" : refused);
+        EXPECT_EQ(OutcomeOf(ada.client->AuthenticateFacebookAsync(profile, true)), asked ? "ok" : refused);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "meta/daily_gift_controller.hpp"
 #include "meta/meta_test.hpp"
 
+#include <algorithm>
 #include <limits>
 
 namespace dizava {
@@ -48,7 +49,7 @@ TEST_F(DailyGift, ComesOnceADayAndIsDoubledByAVideo) {
     game->Wait(3);
     EXPECT_EQ(Progress().credit(), 200 + first + 2 * second);
     EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 2);
-    EXPECT_EQ(Events("ce_returned_within_7_days"), 1);
+    EXPECT_EQ(Events("ce_returned_within_7_days"), 0) << "no day lay a week from the one before";
 }
 
 TEST_F(DailyGift, TheStreakGoesOnFromTheLastDayOfALeapYear) {
@@ -59,6 +60,44 @@ TEST_F(DailyGift, TheStreakGoesOnFromTheLastDayOfALeapYear) {
     ComeBackAfter(1);
     EXPECT_TRUE(IsOpen());
     EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 2);
+}
+
+TEST_F(DailyGift, TheStreakEndsWithTheLastDayOfALeapYearMissed) {
+    options.now = DateTime::From(2024, 12, 30, 12);
+    Launch().Wait(5);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Prefs().GetInt("DR_LastDOY"), 365);
+    ComeBackAfter(2);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 1);
+}
+
+TEST_F(DailyGift, AStreakStoredByAnOlderBuildGoesOn) {
+    // Such a record holds the day of the year alone.
+    Prefs().DeleteKey("DR_LastDate");
+    Prefs().SetInt("DR_LastDOY", options.now.DayOfYear());
+    Prefs().SetInt("DR_LastRewardDay", 4);
+    ComeBackAfter(1);
+    ASSERT_TRUE(IsOpen());
+    EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 5);
+    ComeBackAfter(366);
+    EXPECT_TRUE(IsOpen()) << "a year and a day";
+    EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 1);
+}
+
+TEST_F(DailyGift, APlayerBackAfterAWeekOrMoreIsCountedOnTheDayOfTheReturn) {
+    ComeBackAfter(1);
+    ComeBackAfter(1);
+    ComeBackAfter(0);
+    EXPECT_EQ(Events("ce_returned_within_7_days"), 0);
+    ComeBackAfter(9);
+    const auto& events = Service<RecordedAnalytics>().events;
+    const auto returned =
+        std::ranges::find(events, "ce_returned_within_7_days", &RecordedAnalytics::Recorded::name);
+    ASSERT_NE(returned, events.end());
+    EXPECT_EQ(returned->parameters.at("day"), EventParameters::mapped_type{int64_t{9}});
+    ComeBackAfter(0);
+    EXPECT_EQ(Events("ce_returned_within_7_days"), 0) << "the same day again";
 }
 
 TEST_F(DailyGift, AndTheLeaderboardTutorialWaitForEachOther) {
@@ -101,11 +140,39 @@ TEST_F(DailyGift, ADamagedRecordOfTheLastGiftCountsAsNone) {
 }
 
 TEST(Streak, GrowsOnlyFromOneDayToTheNext) {
+    const auto day = [](int year, int dayOfYear) { return DateTime::From(year, 1, dayOfYear); };
     const struct {
-        int lastDay, today, expected;
-    } cases[] = {{10, 11, 5}, {365, 1, 5}, {366, 1, 5}, {10, 12, 1}, {10, 9, 1}, {364, 1, 1}};
+        DateTime lastDay, today;
+        int expected;
+    } cases[] = {{day(2025, 10), day(2025, 11), 5}, {day(2025, 365), day(2026, 1), 5},
+                 {day(2024, 366), day(2025, 1), 5}, {day(2024, 365), day(2025, 1), 1},
+                 {day(2025, 10), day(2025, 12), 1}, {day(2025, 10), day(2025, 9), 1},
+                 {day(2025, 364), day(2026, 1), 1}, {day(2024, 11), day(2025, 11), 1}};
     for (const auto& step : cases)
-        EXPECT_EQ(NextStreak(4, step.lastDay, step.today), step.expected) << step.lastDay;
+        EXPECT_EQ(NextStreak(4, step.lastDay, step.today), step.expected) << step.lastDay.ToString();
+}
+
+TEST(Streak, ReadsTheDayOfTheYearOfAnOlderRecordAsTheLatestSuchDay) {
+    const DateTime newYear = DateTime::From(2025, 1, 1);
+    const struct {
+        int storedDay;
+        const char* storedDate;
+        DateTime today;
+        std::optional<DateTime> expected;
+    } cases[] = {
+        {365, "", newYear, DateTime::From(2024, 12, 30)},
+        {366, "", newYear, DateTime::From(2024, 12, 31)},
+        {365, "", DateTime::From(2025, 12, 31), DateTime::From(2025, 12, 31)},
+        {366, "", DateTime::From(2027, 1, 1), DateTime::From(2024, 12, 31)},
+        {1, "", newYear, newYear},
+        {0, "", newYear, std::nullopt},
+        {1, "2023-01-01T00:00:00Z", newYear, DateTime::From(2023, 1, 1)},
+        {2, "2023-01-01T00:00:00Z", newYear, DateTime::From(2024, 1, 2)},
+        {0, "2023-01-01T00:00:00Z", newYear, std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LastGiftCheckDay(c.storedDay, c.storedDate, c.today), c.expected)
+            << c.storedDay << c.storedDate;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "base/text.hpp"
+#include "gameplay/letter_wheel.hpp"
 #include "meta/dictionary_tutorial.hpp"
 #include "meta/general_pop_up.hpp"
 #include "meta/meta_test.hpp"
 #include "meta/passport_controller.hpp"
 #include "services/remote_config_controller.hpp"
+
+#include <cmath>
+#include <numbers>
 
 namespace dizava {
 namespace {
@@ -199,6 +203,37 @@ TEST_F(Journey, TheMenuResumesTheSavedLevelAfterARestartAndLocksWhatLiesAhead) {
     EXPECT_FALSE(game->CanTap("Level5"));
     Tap("Level4");
     EXPECT_THAT(FoundWords(), testing::Contains(word));
+}
+
+/// The letters on a circle in the order that they are met going clockwise from the top.
+std::string ClockwiseFromTheTop(const Node& circle) {
+    const Vec2 centre = circle.WorldBounds().Center();
+    std::vector<std::pair<float, std::string>> letters;
+    for (const Node* letter : circle.Children()) {
+        const Vec2 off = letter->WorldBounds().Center() - centre;
+        const std::string& shown = letter->GetInChildren<Text>()->text;
+        letters.emplace_back(std::fmod(std::atan2(off.x, -off.y) + 2 * std::numbers::pi_v<float>,
+                                       2 * std::numbers::pi_v<float>),
+                             shown);
+    }
+    std::ranges::sort(letters);
+    std::string order;
+    for (const auto& [angle, letter] : letters) order += letter;
+    return order;
+}
+
+TEST_F(Journey, ALevelsButtonShowsItsLettersInTheOrderOfItsWheel) {
+    LaunchAfter(3);
+    Tap("LevelButtonInMainScreen");
+    Tap("istanbul1", 1);
+    game->WaitForButton("Level2");
+    game->Wait(1);
+    const Node& button = ScreenManager().levelGrid->Require("Level2/radialLayout");
+    const std::string shown = ClockwiseFromTheTop(button);
+    ASSERT_GE(Length(shown), 3) << "for an order to tell one turn from the other";
+    game->Tap("Level2");
+    game->WaitUntil("the wheel", CanSwipe);
+    EXPECT_EQ(shown, ClockwiseFromTheTop(*UILetterController::instance->LetterContainer));
 }
 
 TEST_F(Journey, BackClosesEachPanelAndNothingElse) {

@@ -41,6 +41,13 @@ TEST_F(GameTest, ANewPlayerWithNoSettingsGetsAnAccountThatTheNextStartRestores) 
     EXPECT_EQ(log.Count(">> New Account Created"), 1);
 }
 
+TEST_F(GameTest, ItsOwnServerTakesTheTestProfiles) {
+    Launch().Wait(2);
+    const std::string profile = nakama::TestProfileToken("deniz");
+    Online().Client().LinkFacebookAsync(Online().Session, profile).Get();
+    EXPECT_EQ(Online().Client().AuthenticateFacebookAsync(profile, false).Get()->UserId(), Online().UserId());
+}
+
 TEST_F(Session, TheTokenIsKeptForTheOwnerAloneAndReplacedWhenUnusable) {
     LaunchOnline(3);
     const std::string id = Online().UserId(), token = Online().Session->AuthToken();

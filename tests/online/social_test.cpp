@@ -244,5 +244,32 @@ TEST_F(SocialLink, AnInvitationLogsInWithoutLinking) {
     EXPECT_EQ(ScreenManager().ActiveScreen(), Screens::SettingsPanel);
 }
 
+TEST_F(SocialLink, TheSettingsOfferTheLinkUntilTheAccountIsLinked) {
+    LaunchOnline(3, 1000);
+    TapWhenThere("SettingsButtonInMainScreen");
+    TapWhenThere("FacebookShareButton");
+    TapWhenThere("FacebookLoginButtonOnSettingsScreen");
+    SignInAs("Deniz");
+    game->Wait(0.5);
+    game->Back();
+    game->Wait(1);
+    EXPECT_TRUE(game->Shows("Giriş Yap")) << "the invitation's login links nothing";
+    EXPECT_FALSE(game->Shows("Çıkış Yap"));
+
+    TapWhenThere("ConnectButtonSettingsScreen");
+    SignInAs("Deniz");
+    AwaitReload();
+    EXPECT_EQ(Progress().credit(), 1000 + NakamaFacebookController::firstLinkBonus);
+    EXPECT_FALSE(Online().OwnUser().FacebookId.empty());
+    EXPECT_TRUE(Online().IsFacebookUsed());
+    EXPECT_FALSE(game->CanTap("ConnectButtonMainScreen"));
+    TapWhenThere("SettingsButtonInMainScreen");
+    TapWhenThere("Çıkış Yap");
+    TapWhenThere("Giriş Yap");
+    SignInAs("Deniz");
+    AwaitReload();
+    EXPECT_EQ(Progress().credit(), 1000 + NakamaFacebookController::firstLinkBonus) << "the bonus comes once";
+}
+
 }  // namespace
 }  // namespace dizava

@@ -1,7 +1,9 @@
+#include "gameplay/level_manager.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "platform/standin/recorded_analytics.hpp"
 #include "services/advert_test.hpp"
 #include "services/my_ad_manager.hpp"
+#include "services/remote_config_controller.hpp"
 #include "support/driver/sight.hpp"
 
 namespace dizava {
@@ -186,6 +188,75 @@ TEST_F(Adverts, AVideoDoublesTheSectionGiftAndClosingItKeepsThePlainOne) {
         }
         Play().ReachLevel();
         EXPECT_EQ(Progress().credit() - before, closeEarly ? 20 : 40);
+    }
+}
+
+TEST_F(Adverts, TheSectionGiftsVideoPaysItsDoubleOnceWheneverItsRewardComes) {
+    // The backfill network serves the videos, and may grant a reward up to a second after one closes.
+    options.settings.Set("mediation_fill=banner");
+    options.settings.Set("backfill_fill=banner,rewarded");
+    // Four minutes from the next month, which reloads the game when it resumes.
+    options.now = DateTime::From(2026, 3, 31, 23, 57);
+    // Unlike the shop's video, so that a reward paid by another's rule shows.
+    constexpr int gift = 30;
+    int before = 0;
+    const auto videoEnds = [&] {
+        game->WaitUntil("the video's end", [] { return !Service<AdStage>().ShownFullScreen(); });
+    };
+    const auto tapOnceUsable = [&](const char* button) {
+        game->WaitForButton(button, 5);
+        game->Tap(button);
+    };
+    const auto pauseFor = [&](double seconds) {
+        game->Pause();
+        EXPECT_EQ(Progress().credit() - before, gift) << "a pause pays the plain gift at once";
+        game->GetClock().Advance(seconds);
+        game->Resume();
+    };
+    const struct {
+        const char* what;
+        bool failsToShow;
+        std::optional<double> rewardDelay;
+        std::function<void()> then;
+        int paid;
+    } cases[] = {
+        {"a video that cannot show",
+         true,
+         {},
+         [&] {
+             tapOnceUsable("DoubleCollect");
+             tapOnceUsable("CollectPlain");
+         },
+         gift},
+        {"a video closed early, then one watched",
+         false,
+         {},
+         [&] { CloseAdvert(), tapOnceUsable("DoubleCollect"), videoEnds(); },
+         2 * gift},
+        {"Back before a late reward", false, 0.5, [&] { videoEnds(), game->Back(); }, 2 * gift},
+        {"a new month before a late reward", false, 0.5, [&] { pauseFor(4 * 60), videoEnds(); }, 2 * gift},
+        {"a pause, then the reward", false, {}, [&] { pauseFor(60), videoEnds(); }, 2 * gift},
+        {"a plain collect before a reward that comes too late", false, 1.5,
+         [&] { videoEnds(), tapOnceUsable("CollectPlain"); }, gift},
+    };
+    for (const auto& c : cases) {
+        Begin(8);
+        RemoteConfigController::level_finish_gift_coin = gift;
+        Backfill().failsToShow = c.failsToShow;
+        Backfill().rewardDelay = c.rewardDelay;
+        Play().SolveLevel();
+        game->WaitForButton("DoubleCollect");
+        game->Wait(1);
+        before = Progress().credit();
+        game->Tap("DoubleCollect");
+        game->Wait(0.1);
+        c.then();
+        game->Wait(3);
+        game->WaitUntil("the main scene", [&] { return game->GetEngine().SceneName() == "Main"; });
+        Play().ReachLevel();
+        game->Wait(3);
+        EXPECT_EQ(Progress().credit() - before, c.paid) << c.what;
+        EXPECT_EQ(Progress().getPuzzleIndex(LevelManager::instance->level), 9) << c.what;
     }
 }
 

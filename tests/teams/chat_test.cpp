@@ -1,6 +1,10 @@
+#include "engine/text.hpp"
+#include "engine/text_input.hpp"
 #include "gameplay/shortcuts.hpp"
 #include "support/backend/relay.hpp"
+#include "teams/chat_input_controller.hpp"
 #include "teams/team_chat_tab.hpp"
+#include "teams/team_members_tab.hpp"
 #include "teams/team_test.hpp"
 
 namespace dizava {
@@ -10,6 +14,14 @@ using Chat = TeamTest;
 
 int Cells() {
     return Teams().chatTab->container->ChildCount();
+}
+
+/// The help count in the player's own row of the member list.
+std::string OwnHelpCount() {
+    for (const Ref<TeamMemberEntry>& row : Teams().membersTab->teamMemberEntries) {
+        if (row && row->IsYou) return row->HelpText->text;
+    }
+    return "no row";
 }
 
 TEST_F(Chat, GoesBothWaysAlsoAfterTheServerRestarts) {
@@ -64,7 +76,10 @@ TEST_F(Chat, TheDotTellsOfWhatIsUnread) {
 
 TEST_F(Chat, ShowsTheNewestHundredAndWhatComesWhileTheyLoad) {
     StartAsMember();
-    for (int i = 0; i < 110; ++i) ada.Say(fmt::format("Mesaj {}", i));
+    for (int i = 0; i < 110; ++i) {
+        ada.Say(fmt::format("Mesaj {}", i));
+        backend.clock.Advance(1);  // as fast as anyone may write
+    }
     Settle();
     game->Tap("TeamButton");
     for (int i = 0; i < 3; ++i) {
@@ -74,6 +89,28 @@ TEST_F(Chat, ShowsTheNewestHundredAndWhatComesWhileTheyLoad) {
     Settle();
     EXPECT_EQ(Cells(), 103);
     EXPECT_THAT(game->Texts(), testing::IsSupersetOf({"Mesaj 109", "Geç 0", "Geç 2"}));
+}
+
+TEST_F(Chat, WritingFasterThanAnyoneTypesIsRefusedInTheGamesWords) {
+    const std::string refusal = "Çok hızlı yazıyorsun. Biraz bekleyip yeniden dene.";
+    StartAsMember();
+    Tap({"TeamButton", "InputField"});
+    const TextInput& field = *Teams().chatTab->ChatInputController->InputField;
+    int sent = 0;
+    for (; sent < 15 && !game->Shows(refusal); ++sent) {
+        game->Type(fmt::format("Hızlı {}", sent));
+        game->Press(Key::Enter);
+        game->WaitUntil("the line to go", [&] { return field.GetText().empty() || game->Shows(refusal); });
+    }
+    EXPECT_GT(sent, 10) << "ten lines go at once";
+    ExpectToBeTold(refusal);
+    EXPECT_EQ(field.GetText(), fmt::format("Hızlı {}", sent - 1))
+        << "the refused line stays to be sent again";
+
+    game->Wait(1);
+    Tap({"SendChatInputButton"});
+    EXPECT_TRUE(Shows(fmt::format("Hızlı {}", sent - 1)));
+    EXPECT_EQ(field.GetText(), "");
 }
 
 TEST_F(Chat, NothingThatOthersSendBreaksACell) {
@@ -156,7 +193,9 @@ TEST_F(Chat, AHelpEarnsOneCoinOnce) {
     EXPECT_TRUE(Shows("TEŞEKKÜRLER"));
     game->Wait(2);
     EXPECT_FALSE(Shows("Yapılan yardım"));
-    Tap({"ÜYELER", "SOHBET"});
+    Tap({"ÜYELER"});
+    EXPECT_EQ(OwnHelpCount(), "1 <sprite index=7>") << "the member list counts the help at once";
+    Tap({"SOHBET"});
     EXPECT_FALSE(Shows("Yapılan yardım"));
     EXPECT_EQ(Progress().credit(), coins + 1);
 
@@ -218,6 +257,34 @@ TEST_F(Chat, AnotherMembersCardGoesWhenItIsReplacedOrTheMemberLeaves) {
     }
     bora.LeaveTeam(team);
     EXPECT_FALSE(Shows("Bora yardım istiyor."));
+}
+
+TEST_F(Chat, CountsNoOneOnlineWhileTheSocketIsLostAndEveryoneOnceItIsBack) {
+    StartAsMember();
+    Tap({"TeamButton"});
+    EXPECT_TRUE(Shows("Online: 2/50"));
+    game->SetNetwork(false);
+    game->WaitUntil("the count to go", [&] { return game->Shows("Online: 0/50"); });
+    TestPlayer& bora = AddPlayer("Bora");
+    bora.JoinTeam(team);
+    bora.JoinChat(team);
+    game->SetNetwork(true);
+    game->WaitUntil("the count to come back", [&] { return game->Shows("Online: 3/50"); });
+    bora.Socket().CloseAsync().Get();
+    game->WaitUntil("Bora to go", [&] {
+        Online().Socket().PingAsync();
+        return game->Shows("Online: 2/50");
+    });
+}
+
+TEST_F(Chat, AMessagesAgeGoesOnWhileTheChatShows) {
+    StartAsMember();
+    ada.Say("Merhaba");
+    Tap({"TeamButton"});
+    EXPECT_TRUE(Shows("0 dakika önce"));
+    game->Wait(125);
+    EXPECT_TRUE(Shows("2 dakika önce"));
+    EXPECT_FALSE(Shows("0 dakika önce"));
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ void Connection::Rejoin(const std::string& groupId) {
         if (error) return;
         const Channel channel = ReadChannel(FieldAt(answer, "channel"));
         ChannelPresenceEvent change{channel.Id, channel.Presences, present_[channel.Id]};
-        for (const Presence& presence : channel.Presences) std::erase(change.Leaves, presence);
+        change.Joins.push_back(channel.Self);  // the player is back too, with a presence of the new socket
+        for (const Presence& presence : change.Joins) std::erase(change.Leaves, presence);
         TellPresence(change);
     });
 }
@@ -139,7 +140,9 @@ void Connection::Received(const std::string& text) {
 
 void Connection::Answer(const json& envelope) {
     const json& refusal = FieldAt(envelope, "error");
-    const auto error = refusal.is_null() ? nullptr : Failure(ApiError(400, TextAt(refusal, "message")));
+    const auto error = refusal.is_null() ? nullptr
+                                         : Failure(ApiError(400, TextAt(refusal, "message"),
+                                                            static_cast<int>(IntegerAt(refusal, "code"))));
     const auto request = unanswered_.extract(TextAt(envelope, "cid"));
     if (!request) return;
     link_->SetDeadline(unanswered_.empty() ? 0 : answerTimeoutSeconds);

@@ -14,7 +14,7 @@ extern char** environ;
 
 namespace dizava {
 
-ServerProgram::ServerProgram(const std::filesystem::path& data) {
+ServerProgram::ServerProgram(const std::filesystem::path& data, const std::vector<std::string>& options) {
     const std::string program =
         std::filesystem::read_symlink("/proc/self/exe").replace_filename("dizava-server").string();
     const std::string folder = data.string();
@@ -24,8 +24,10 @@ ServerProgram::ServerProgram(const std::filesystem::path& data) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::array<const char*, 8> arguments{program.c_str(), "--data-dir", folder.c_str(), "--port", "0",
-                                         "--server-key",  serverKey,    nullptr};
+    std::vector<const char*> arguments{program.c_str(), "--data-dir", folder.c_str(), "--port", "0",
+                                       "--server-key",  serverKey};
+    for (const std::string& option : options) arguments.push_back(option.c_str());
+    arguments.push_back(nullptr);
     const int failed = posix_spawn(&process, program.c_str(), &actions, nullptr,
                                    const_cast<char* const*>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&actions);

@@ -3,6 +3,8 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace dizava {
 
@@ -12,8 +14,8 @@ class ServerProgram {
 public:
     static constexpr const char* serverKey = "secret";
 
-    /// Throws when it does not start.
-    explicit ServerProgram(const std::filesystem::path& data);
+    /// With `options` added to its command line. Throws when it does not start.
+    explicit ServerProgram(const std::filesystem::path& data, const std::vector<std::string>& options = {});
     ~ServerProgram();
     ServerProgram(const ServerProgram&) = delete;
     ServerProgram& operator=(const ServerProgram&) = delete;

@@ -40,7 +40,9 @@ TestPlayers::TestPlayers(nakama::ServerAddress address, const Clock& clock, bool
 TestBackend::TestBackend(std::optional<nakama::ServerAddress> outside,
                          const std::filesystem::path& functionsFolder)
     : clock(outside ? Now() : DateTime::From(2026, 3, 5, 12)),
-      options{.dataFolder = folder.Path(), .functionsFolder = functionsFolder},
+      options{.dataFolder = folder.Path(),
+              .testProfiles = server::TestProfiles::Loopback,
+              .functionsFolder = functionsFolder},
       server(std::in_place, options, clock),
       players(outside.value_or(server->Address()), clock, outside.has_value()) {}
 

@@ -1,6 +1,7 @@
 #include "support/basics/tcp.hpp"
 
 #include <arpa/inet.h>
+#include <netinet/tcp.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -16,8 +17,12 @@ sockaddr_in Loopback(int port) {
 
 }  // namespace
 
-int Tcp::ConnectTo(int port, const char* from) {
+int Tcp::ConnectTo(int port, const char* from, bool narrow) {
     const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    constexpr int segment = 1000, buffer = 4096;
+    if (narrow && (setsockopt(descriptor, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment) != 0 ||
+                   setsockopt(descriptor, SOL_SOCKET, SO_RCVBUF, &buffer, sizeof buffer) != 0))
+        throw std::runtime_error("cannot narrow a connection");
     sockaddr_in source = Loopback(0);
     inet_pton(AF_INET, from, &source.sin_addr);
     const sockaddr_in address = Loopback(port);

@@ -9,8 +9,9 @@ namespace dizava {
 /// A blocking TCP connection on loopback.
 class Tcp {
 public:
-    /// From `from`, one of the many addresses of loopback.
-    static int ConnectTo(int port, const char* from = "127.0.0.1");
+    /// From `from`, one of the many addresses of loopback. A narrow one takes small segments into a small
+    /// buffer, so that what it leaves unread soon waits at the sender.
+    static int ConnectTo(int port, const char* from = "127.0.0.1", bool narrow = false);
 
     explicit Tcp(int descriptor) : descriptor(descriptor) {}
     ~Tcp();

@@ -1,0 +1,228 @@
+#include <map>
+
+#include "backend/fixture.hpp"
+
+namespace dizava {
+namespace {
+
+using namespace nakama;
+
+/// What a team holds, as its members see it and as it counts itself.
+struct Census {
+    int members = 0, leaders = 0, requests = 0, edgeCount = -1;
+};
+
+/// The answers of calls that were all sent before the first was answered.
+std::vector<std::string> AtOnce(
+    const std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>>& calls) {
+    std::vector<Reply<std::string>> replies;
+    for (const auto& [player, call] : calls)
+        replies.push_back(player->client->RpcAsync(player->session, call.first, call.second.dump()));
+    std::vector<std::string> outcomes;
+    for (const auto& reply : replies) outcomes.push_back(OutcomeOf(reply));
+    return outcomes;
+}
+
+/// How often each answer came.
+std::map<std::string, int> Tally(const std::vector<std::string>& outcomes) {
+    std::map<std::string, int> tally;
+    for (const std::string& outcome : outcomes) ++tally[outcome];
+    return tally;
+}
+
+json TeamId(const std::string& team) {
+    return {{"teamId", team}};
+}
+
+class TeamsAtOnce : public AnyServerTest {
+protected:
+    Census CensusOf(const std::string& name, const std::string& team) {
+        Census census;
+        for (const GroupUser& user : ada.client->ListGroupUsersAsync(ada.session, team, 100).Get()) {
+            if (user.State == GroupState::JoinRequest)
+                ++census.requests;
+            else
+                ++census.members;
+            if (user.State == GroupState::Leader) ++census.leaders;
+        }
+        for (const Group& group : ada.client->ListGroupsAsync(ada.session, name, 10).Get())
+            if (group.Id == team) census.edgeCount = group.EdgeCount;
+        return census;
+    }
+
+    /// The teams that the player is a member of.
+    int TeamsOf(TestPlayer& player) {
+        int teams = 0;
+        for (const UserGroup& membership : player.client->ListUserGroupsAsync(player.session, 100).Get())
+            teams += membership.State <= GroupState::Member ? 1 : 0;
+        return teams;
+    }
+
+    std::vector<TestPlayer*> Newcomers(const std::string& prefix, int count) {
+        std::vector<TestPlayer*> added;
+        for (int i = 0; i < count; ++i) added.push_back(&players.Add(prefix + std::to_string(i)));
+        return added;
+    }
+};
+
+void ExpectWhole(const Census& census, int members) {
+    EXPECT_EQ(census.members, members);
+    EXPECT_EQ(census.edgeCount, members) << "the count matches the members";
+    EXPECT_EQ(census.leaders, members > 0 ? 1 : 0);
+}
+
+TEST_P(TeamsAtOnce, OnePlayersJoinsAtOnceLeaveThePlayerInOneTeam) {
+    std::vector<std::string> names, teams;
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> joins;
+    for (TestPlayer* leader : Newcomers("Kurucu", 20)) {
+        names.push_back(players.TeamName("Açık " + std::to_string(names.size())));
+        teams.push_back(leader->CreateTeam(names.back()));
+        joins.push_back({&bora, {"rcp_join_group", TeamId(teams.back())}});
+    }
+    const auto outcomes = Tally(AtOnce(joins));
+    EXPECT_EQ(TeamsOf(bora), 1);
+    int withBora = 0;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const Census census = CensusOf(names[i], teams[i]);
+        withBora += census.members - 1;
+        EXPECT_EQ(census.edgeCount, census.members) << names[i];
+    }
+    EXPECT_EQ(withBora, 1);
+    for (const auto& [outcome, count] : outcomes)
+        EXPECT_THAT(outcome, testing::AnyOf("ok", "400: Takım işlemi şu an yapılamadı, tekrar dene"))
+            << count;
+}
+
+TEST_P(TeamsAtOnce, OnePlayersCreatesAtOnceFoundOneTeam) {
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> creates;
+    for (int i = 0; i < 20; ++i)
+        creates.push_back(
+            {&bora,
+             {"rcp_create_group", TestPlayer::TeamForm(players.TeamName("Yeni " + std::to_string(i)))}});
+    const auto outcomes = Tally(AtOnce(creates));
+    EXPECT_EQ(TeamsOf(bora), 1);
+    EXPECT_EQ(outcomes.at("ok"), 1);
+    for (const auto& [outcome, count] : outcomes)
+        EXPECT_THAT(outcome, testing::AnyOf("ok", "400: Zaten bir takımdasın",
+                                            "400: Takım işlemi şu an yapılamadı, tekrar dene"))
+            << count;
+}
+
+TEST_P(TeamsAtOnce, LeavesAtOnceKeepTheCountAndTheLimit) {
+    const std::string name = players.TeamName("Kalabalık");
+    const std::string team = ada.CreateTeam(name);
+    const std::vector<TestPlayer*> five = Newcomers("Beş", 5);
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> leaves;
+    for (TestPlayer* member : five) {
+        member->JoinTeam(team);
+        for (int i = 0; i < 8; ++i)
+            leaves.push_back({member, {"rcp_leave_group", {{"teamId", team}, {"teamUserState", 2}}}});
+    }
+    for (const auto& [outcome, count] : Tally(AtOnce(leaves)))
+        EXPECT_THAT(outcome, testing::AnyOf("ok", "400: Takım işlemi şu an yapılamadı, tekrar dene"))
+            << count;
+    for (TestPlayer* member : five) member->JoinTeam(team);
+    ExpectWhole(CensusOf(name, team), 6);
+
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> joins;
+    for (TestPlayer* newcomer : Newcomers("Altmış", 54))
+        joins.push_back({newcomer, {"rcp_join_group", TeamId(team)}});
+    const auto outcomes = Tally(AtOnce(joins));
+    ExpectWhole(CensusOf(name, team), 50);
+    EXPECT_EQ(outcomes.at("ok"), 44);
+    EXPECT_EQ(outcomes.at("400: Takım dolu"), 10);
+}
+
+TEST_P(TeamsAtOnce, LeadersAcceptingOnePlayerAtOnceGiveThePlayerOneTeam) {
+    std::vector<std::string> names, teams;
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> accepts;
+    for (TestPlayer* leader : Newcomers("Lider", 8)) {
+        names.push_back(players.TeamName("Kapalı " + std::to_string(names.size())));
+        teams.push_back(leader->CreateTeam(names.back(), false));
+        bora.JoinTeam(teams.back());
+        accepts.push_back(
+            {leader, {"rcp_promote_user", {{"teamId", teams.back()}, {"promotedUserId", bora.id}}}});
+    }
+    const auto outcomes = Tally(AtOnce(accepts));
+    EXPECT_EQ(TeamsOf(bora), 1);
+    int members = 0, requests = 0;
+    for (size_t i = 0; i < teams.size(); ++i) {
+        const Census census = CensusOf(names[i], teams[i]);
+        members += census.members - 1;
+        requests += census.requests;
+        EXPECT_EQ(census.edgeCount, census.members) << names[i];
+    }
+    EXPECT_EQ(std::pair(members, requests), std::pair(1, 0)) << "entering a team ends the other requests";
+    EXPECT_EQ(outcomes.at("ok"), 1);
+    EXPECT_EQ(outcomes.at("404: Katılma isteği bulunamadı"), 7);
+}
+
+TEST_P(TeamsAtOnce, ALeaderAndTheMembersLeavingAtOnceLeaveATeamWithOneLeader) {
+    const std::string name = players.TeamName("Dağılan");
+    const std::string team = ada.CreateTeam(name);
+    const std::vector<TestPlayer*> members = Newcomers("Üye", 6);
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> calls{
+        {&ada, {"rcp_leave_group", {{"teamId", team}, {"teamUserState", 0}}}}};
+    for (TestPlayer* member : members) member->JoinTeam(team);
+    for (size_t i = 0; i < 3; ++i)
+        calls.push_back({members[i], {"rcp_leave_group", {{"teamId", team}, {"teamUserState", 2}}}});
+    // The others go by joining a team of their own.
+    const std::string other = cem.CreateTeam(players.TeamName("Sığınak"));
+    for (size_t i = 3; i < members.size(); ++i)
+        calls.push_back({members[i], {"rcp_join_group", TeamId(other)}});
+    for (const auto& [outcome, count] : Tally(AtOnce(calls))) EXPECT_EQ(outcome, "ok") << count;
+    EXPECT_EQ(CensusOf(name, team).members, 0) << "the team went with its last member";
+    ExpectWhole(CensusOf(players.TeamName("Sığınak"), other), 4);
+}
+
+TEST_P(TeamsAtOnce, AKickAndTheKickedPlayersChangesAtOnceKeepTheCount) {
+    const std::string name = players.TeamName("Sert"), otherName = players.TeamName("Yumuşak");
+    const std::string team = ada.CreateTeam(name), other = cem.CreateTeam(otherName);
+    const std::vector<TestPlayer*> members = Newcomers("Atılan", 6);
+    std::vector<std::string> ids;
+    for (TestPlayer* member : members) {
+        member->JoinTeam(team);
+        ids.push_back(member->id);
+    }
+    std::vector<Reply<std::string>> moves;
+    for (size_t i = 0; i < members.size(); ++i)
+        moves.push_back(members[i]->client->RpcAsync(
+            members[i]->session, i % 2 ? "rcp_join_group" : "rcp_leave_group",
+            json{{"teamId", i % 2 ? other : team}, {"teamUserState", 2}}.dump()));
+    const std::string kick = OutcomeOf(ada.client->KickGroupUsersAsync(ada.session, team, ids));
+    for (const auto& move : moves) EXPECT_EQ(OutcomeOf(move), "ok");
+    EXPECT_EQ(kick, "ok");
+    ExpectWhole(CensusOf(name, team), 1);
+    ExpectWhole(CensusOf(otherName, other), 4);
+}
+
+TEST_P(TeamsAtOnce, AClosedTeamHoldsAndTellsOfABoundedNumberOfRequests) {
+    const std::string name = players.TeamName("Seçici");
+    const std::string team = ada.CreateTeam(name, false);
+    std::vector<std::pair<TestPlayer*, std::pair<std::string, json>>> requests;
+    for (TestPlayer* newcomer : Newcomers("Aday", 36))
+        requests.push_back({newcomer, {"rcp_join_group", TeamId(team)}});
+    const auto outcomes = Tally(AtOnce(requests));
+    EXPECT_EQ(outcomes.at("ok"), 30);
+    EXPECT_EQ(outcomes.at("400: Bu takıma çok katılma isteği geldi, daha sonra tekrar dene"), 6);
+    EXPECT_EQ(CensusOf(name, team).requests, 30);
+    int told = 0;
+    for (const Notification& notification :
+         ada.client->ListNotificationsAsync(ada.session, 100, "").Get().Notifications)
+        told += notification.Code == -5 ? 1 : 0;
+    EXPECT_EQ(told, 30);
+    if (IsOutside()) return;  // the rest needs the clock an hour on
+
+    clock.Advance(3600);
+    const std::vector<TestPlayer*> later = Newcomers("Sonraki", 5);
+    for (TestPlayer* newcomer : later) newcomer->JoinTeam(team);
+    EXPECT_EQ(CensusOf(name, team).requests, 30) << "the oldest gave way";
+    for (TestPlayer* newcomer : later) EXPECT_EQ(newcomer->StateIn(team), GroupState::JoinRequest);
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Local, TeamsAtOnce, testing::Values(Where::Local));
+INSTANTIATE_TEST_SUITE_P(Outside, TeamsAtOnce, testing::Values(Where::Outside));
+
+}  // namespace dizava
