@@ -3,6 +3,7 @@
 local nk = require("nakama")
 local membership = require("membership")
 local rpc = require("rpc")
+local scores = require("scores")
 
 local CLOSED = "Bu istek kapalı"
 
@@ -128,6 +129,7 @@ local function change_region(user_id, location)
       rpc.NOT_NOW)
     nk.storage_write({write_of({time = rpc.now()})})
   end)
+  scores.leave_region(user_id, held)
 end
 
 local function check_username(request)

@@ -2,6 +2,8 @@
 local nk = require("nakama")
 local rpc = require("rpc")
 
+local scores = {}
+
 local MONTHLY = "0 0 1 * *"
 
 -- A point is a letter of a found word. The driver, which finds every word of a level at once, earns 4 points a
@@ -64,6 +66,16 @@ local function spend_budgets(player, created, total, monthly, now)
   return kept[1], kept[2]
 end
 
+local function region_boards(region)
+  return "region_alltime_leaderboard_" .. region, "region_monthly_leaderboard_" .. region
+end
+
+-- A player who leaves a region leaves its boards, so that one total stands on one region's boards. A board
+-- that nobody of the region has written yet is no failure.
+function scores.leave_region(user_id, region)
+  for _, board in ipairs({region_boards(region)}) do pcall(nk.leaderboard_record_delete, board, user_id) end
+end
+
 -- The scores go to the boards of the region that the account holds, whatever the post names, so that one
 -- total stands on one region's boards; the region changes rarely (guard.lua).
 rpc.define("post_leaderboard_score", function(player, fields)
@@ -80,7 +92,10 @@ rpc.define("post_leaderboard_score", function(player, fields)
   end
   post(world_alltime, total)
   post(world_monthly, monthly)
-  post(create_board("region_alltime_leaderboard_" .. region, nil), total)
-  local record = post(create_board("region_monthly_leaderboard_" .. region, MONTHLY), monthly)
+  local alltime, this_month = region_boards(region)
+  post(create_board(alltime, nil), total)
+  local record = post(create_board(this_month, MONTHLY), monthly)
   return {rankOfMonthlyRegion = record.rank}
 end)
+
+return scores

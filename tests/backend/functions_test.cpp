@@ -220,6 +220,8 @@ TEST_P(Functions, AScoreStandsOnTheBoardsOfTheAccountsOneRegion) {
     EXPECT_EQ(move(ada, "TR34"), "ok") << "the same region is no change";
     EXPECT_EQ(move(ada, "DE"), "ok");
     for (const char* other : {"TR06", "TR", "OTHERS_FAIL", "TR34"}) EXPECT_EQ(move(ada, other), onceAMonth);
+    for (const std::string board : {"region_alltime_leaderboard_TR34", "region_monthly_leaderboard_TR34"})
+        EXPECT_THAT(ScoresOf(ada, board, {&ada}), IsEmpty()) << "the old region's boards are left";
     post(ada, 600, "TR34");
     EXPECT_THAT(ScoresOf(ada, "region_alltime_leaderboard_DE", {&ada}), ElementsAre(600));
     EXPECT_EQ(ada.client->GetAccountAsync(ada.session).Get().User.Location, "DE");
