@@ -1,13 +1,22 @@
 -- The server's time and the player's metadata.
 local nk = require("nakama")
 local rpc = require("rpc")
+local tournament = require("tournament")
 
 local SEASONS = 4
 
-local function checked_points(points)
+-- A season's total stops at 700 in the game.
+local MOST_IN_A_SEASON = 700
+
+-- Crown points come only from the rewards of rounds that have ended since the account began, one reward a round.
+local function checked_points(points, created)
   rpc.check_field(type(points) == "table" and #points == SEASONS, "points")
-  local checked = {}
-  for i = 1, SEASONS do checked[i] = rpc.integer(points[i], "points", 0, rpc.LARGEST_INTEGER) end
+  local checked, sum = {}, 0
+  for i = 1, SEASONS do
+    checked[i] = rpc.integer(points[i], "points", 0, MOST_IN_A_SEASON)
+    sum = sum + checked[i]
+  end
+  rpc.check_field(sum <= tournament.MOST_CROWN_POINTS * tournament.rounds_ended(created, rpc.now()), "points")
   return checked
 end
 
@@ -21,9 +30,10 @@ end)
 
 -- A game that has not read its crown points yet sends none, which must not erase them.
 rpc.define("UpdateMetaData2", function(player, fields)
-  local metadata = nk.account_get_id(player.id).user.metadata
+  local account = nk.account_get_id(player.id).user
+  local metadata = account.metadata
   metadata.avatar_index = rpc.integer(fields.avatar_index, "avatar_index", -1, rpc.LARGEST_INTEGER)
   if not is_unset(fields.season) then metadata.season = rpc.text(fields.season, "season", 1, 16) end
-  if not is_unset(fields.points) then metadata.points = checked_points(fields.points) end
+  if not is_unset(fields.points) then metadata.points = checked_points(fields.points, account.create_time) end
   nk.account_update_id(player.id, metadata)
 end)

@@ -3,6 +3,7 @@
 local nk = require("nakama")
 local membership = require("membership")
 local rpc = require("rpc")
+local scores = require("scores")
 
 local CLOSED = "Bu istek kapalı"
 
@@ -113,14 +114,41 @@ nk.register_req_before(function(context, request)
   return request
 end, "ReadStorageObjects")
 
--- The location names the region's boards; the game writes what the region lookup gave, or that it failed.
-nk.register_req_before(function(_, request)
+-- The location names the region's boards; the game writes what the region lookup gave, or that it failed. A
+-- region that the account holds changes at most once in 30 days, so that nobody stands on many regions' boards.
+-- Names show on others' screens.
+local REGION_KEPT_SECONDS = 30 * 86400
+local BAD_NAME = "Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var"
+
+local function change_region(user_id, location)
+  local held = nk.account_get_id(user_id).user.location
+  if location == held or not rpc.is_region(held) then return end
+  rpc.retrying(function()
+    local last, write_of = rpc.read_private("region_changes", user_id)
+    rpc.check(last == nil or rpc.now() - last.time >= REGION_KEPT_SECONDS, "Bölge ayda bir kez değişebilir",
+      rpc.NOT_NOW)
+    nk.storage_write({write_of({time = rpc.now()})})
+  end)
+  scores.leave_region(user_id, held)
+end
+
+local function check_username(request)
+  if request.username ~= nil then rpc.check(rpc.is_name(request.username), BAD_NAME, rpc.BAD_REQUEST) end
+  return request
+end
+
+nk.register_req_before(function(context, request)
+  check_username(request)
+  if request.display_name ~= nil then rpc.check(rpc.is_name(request.display_name), BAD_NAME, rpc.BAD_REQUEST) end
   if request.location ~= nil then
     rpc.check_field(rpc.is_region(request.location) or request.location == "TR" or request.location == "OTHERS_FAIL",
       "location")
+    change_region(context.user_id, request.location)
   end
   return request
 end, "UpdateAccount")
+nk.register_req_before(function(_, request) return check_username(request) end, "AuthenticateDevice")
+nk.register_req_before(function(_, request) return check_username(request) end, "AuthenticateFacebook")
 
 -- The game chats in its team's channel only.
 nk.register_rt_before(function(_, envelope)

@@ -49,6 +49,50 @@ function rpc.text(value, name, shortest, longest)
   return value
 end
 
+-- The format characters: invisible marks that turn, join or hide what stands around them.
+local FORMAT_CHARACTERS = {
+  {0xAD, 0xAD}, {0x600, 0x605}, {0x61C, 0x61C}, {0x6DD, 0x6DD}, {0x70F, 0x70F}, {0x890, 0x891}, {0x8E2, 0x8E2},
+  {0x180E, 0x180E}, {0x200B, 0x200F}, {0x202A, 0x202E}, {0x2060, 0x2064}, {0x2066, 0x206F}, {0xFEFF, 0xFEFF},
+  {0xFFF9, 0xFFFB}, {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+  {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+}
+
+-- The code points of UTF-8 text, or nil for text that is not UTF-8.
+local function code_points(text)
+  local points, i = {}, 1
+  while i <= #text do
+    local byte, length, point = string.byte(text, i), 1, 0
+    if byte < 0x80 then point = byte
+    elseif byte >= 0xC2 and byte < 0xE0 then length, point = 2, byte - 0xC0
+    elseif byte >= 0xE0 and byte < 0xF0 then length, point = 3, byte - 0xE0
+    elseif byte >= 0xF0 and byte < 0xF5 then length, point = 4, byte - 0xF0
+    else return nil end
+    for j = i + 1, i + length - 1 do
+      local next_byte = string.byte(text, j)
+      if not next_byte or next_byte < 0x80 or next_byte >= 0xC0 then return nil end
+      point = point * 64 + next_byte - 0x80
+    end
+    local shortest = ({0, 0x80, 0x800, 0x10000})[length]
+    if point < shortest or point > 0x10FFFF or (point >= 0xD800 and point < 0xE000) then return nil end
+    points[#points + 1], i = point, i + length
+  end
+  return points
+end
+
+-- A name shows on others' screens in a line of its own: it is UTF-8 without control or format characters,
+-- line or paragraph separators.
+function rpc.is_name(text)
+  local points = type(text) == "string" and code_points(text)
+  if not points then return false end
+  for _, point in ipairs(points) do
+    if point < 0x20 or (point >= 0x7F and point < 0xA0) or point == 0x2028 or point == 0x2029 then return false end
+    for _, range in ipairs(FORMAT_CHARACTERS) do
+      if point >= range[1] and point <= range[2] then return false end
+    end
+  end
+  return true
+end
+
 -- What the region lookup gives: "TR" and a province's two digits, "DE" or "OTHERS".
 function rpc.is_region(code)
   if code == "DE" or code == "OTHERS" then return true end
@@ -64,16 +108,21 @@ function rpc.date_text(seconds)
   return os.date("!%Y-%m-%dT%H:%M:%SZ", seconds)
 end
 
--- A score that may rise only as fast as play earns it. Its budget holds `left` at `time` and grows by `rate` a
--- second; each rise spends it, so that no run of posts gains more than the rate allows since the budget began.
--- `first` may be spent by the first rise alone, and is gone after it. Gives the budget after `score`, which is
--- the same table when the score does not rise, or refuses the score with `message`.
-function rpc.spend(budget, score, now, rate, message)
+-- A score that may rise only as fast as play earns it, `rate` a second. Its budget holds `left` at `time`: what
+-- the time since it began allows, which no rise may pass. Of that, a rise takes at most `ready`, which time fills
+-- up to `ceiling` and no further, so that waiting banks no more than the ceiling: what a rise claims beyond it
+-- is held back, and comes with later rises, at the rate. `first` may be spent by the first rise alone, and is
+-- gone after it. Gives the budget after `score`, whose score is what may be kept now, and the same table when the
+-- score does not rise; or refuses the score with `message`. A budget of an earlier version has no `ready`.
+function rpc.spend(budget, score, now, rate, ceiling, message)
   if score <= budget.score then return budget end
-  local refilled = budget.left + rate * math.max(now - budget.time, 0)
+  local refill = rate * math.max(now - budget.time, 0)
+  local left, ready = budget.left + refill, math.min((budget.ready or budget.left) + refill, ceiling)
   local rise, first = score - budget.score, budget.first or 0
-  rpc.check(rise <= refilled + first, message, rpc.BAD_REQUEST)
-  return {score = score, time = math.max(now, budget.time), left = math.min(refilled, refilled + first - rise)}
+  rpc.check(rise <= left + first, message, rpc.BAD_REQUEST)
+  local taken = math.min(rise, math.floor(ready + first))
+  local spent = math.max(taken - first, 0)
+  return {score = budget.score + taken, time = math.max(now, budget.time), left = left - spent, ready = ready - spent}
 end
 
 -- Calls `action`, and turns a failure whose text holds `reason` into a refusal.

@@ -22,10 +22,23 @@ local REWARDS = {
   {last_place = 100, coin = 25, crown = 2},
 }
 
--- A star is a found word. Nobody finds a word every quarter of a second for long, so no play earns more stars
--- than this a second. The allowance covers the level that joins: one level gives at most 168 stars, every
--- dictionary word of its letters included.
-local STARS_PER_SECOND, STAR_ALLOWANCE = 4, 250
+local tournament = {}
+
+-- The most crown points that one round pays, to its first place.
+tournament.MOST_CROWN_POINTS = 0
+for _, band in ipairs(REWARDS) do tournament.MOST_CROWN_POINTS = math.max(tournament.MOST_CROWN_POINTS, band.crown) end
+
+-- How many rounds ended after `from` and by `to`: each may have paid a reward once.
+function tournament.rounds_ended(from, to)
+  local function ended_by(moment) return math.floor((moment - FIRST_ROUND - ACTIVE_SECONDS) / (7 * 24 * HOUR)) end
+  return math.max(ended_by(to) - ended_by(from), 0)
+end
+
+-- A star is a found word. The driver, which finds every word of a level at once, earns 0.9 stars a second over
+-- the whole game; the rate leaves half as much again. Waiting banks at most an hour of that. The allowance covers
+-- the level that joins: one level gives at most 168 stars, every dictionary word of its letters included.
+local STARS_PER_SECOND, STAR_ALLOWANCE = 1.35, 250
+local STAR_CEILING = 3600 * STARS_PER_SECOND
 local EARNED_TOO_FAST = "Bu puan bu kadar sürede kazanılamaz"
 
 local OUTSIDE = "tournament outside of duration"
@@ -55,11 +68,25 @@ local function record_of(player)
 end
 
 -- Stars count from the join, which the game makes at the end of the first level that it plays in a round,
--- so a late join brings one level's stars and no more. The record keeps the time of the join.
-local function check_stars(player, stars, round)
-  local now, record = rpc.now(), record_of(player)
-  local joined = math.max(record and record.create_time or now, round.start_active)
-  rpc.spend({score = 0, time = joined, left = STAR_ALLOWANCE}, stars, now, STARS_PER_SECOND, EARNED_TOO_FAST)
+-- so a late join brings one level's stars and no more. The record keeps the time of the join, and the server
+-- the round's budget. Gives the stars that may be kept now: what the budget holds back comes with a later write.
+local function spend_stars(player, stars, round)
+  return rpc.retrying(function()
+    local now, record = rpc.now(), record_of(player)
+    local stored, write_of = rpc.read_private("tournament_stars", player.id)
+    local budget = stored
+    if not (stored and stored.round == round.start_active) then
+      local kept = record and record.score or 0
+      budget = {score = kept, time = math.max(record and record.create_time or now, round.start_active),
+                left = STAR_ALLOWANCE - kept}
+    end
+    local spent = rpc.spend(budget, stars, now, STARS_PER_SECOND, STAR_CEILING, EARNED_TOO_FAST)
+    if spent ~= budget then
+      spent.round = round.start_active
+      nk.storage_write({write_of(spent)})
+    end
+    return math.min(stars, spent.score)
+  end)
 end
 
 -- Also gives the write that marks the round's reward as collected.
@@ -87,14 +114,14 @@ rpc.define("run_tournament_join_logic", function(player, fields)
   local score = rpc.integer(fields.tournamentScore, "tournamentScore", 0, rpc.LARGEST_INTEGER)
   local round = current_round()
   rpc.check(round.active, CLOSED .. " (" .. OUTSIDE .. ")", rpc.NOT_NOW)
-  check_stars(player, score, round)
+  score = spend_stars(player, score, round)
   nk.tournament_join(ID, player.id, player.username)
   nk.tournament_record_write(ID, player.id, player.username, score, 0)
   return status(player)
 end)
 
 -- The game writes its total itself, as it sends it: a score, no subscore, no metadata and the board's own
--- operator. Scores come as text or numbers.
+-- operator. Scores come as text or numbers; the write keeps what the round's budget allows.
 nk.register_req_before(function(context, request)
   local record = type(request.record) == "table" and request.record or {}
   local score = tonumber(record.score or 0)
@@ -102,7 +129,12 @@ nk.register_req_before(function(context, request)
   rpc.check_field(score and score >= 0 and score == math.floor(score), "score")
   rpc.check_field(tonumber(record.subscore or 0) == 0 and record.metadata == nil, "subscore")
   rpc.check_field(record.operator == nil or record.operator == 0 or record.operator == "NO_OVERRIDE", "operator")
-  check_stars({id = context.user_id}, score, current_round())
+  local round = current_round()
+  -- Outside the active phase the server refuses the write itself, in words that the game looks for.
+  if round.active then
+    record.score = string.format("%d", spend_stars({id = context.user_id}, score, round))
+    request.record = record
+  end
   return request
 end, "WriteTournamentRecord")
 
@@ -127,3 +159,5 @@ rpc.define("get_tournament_rewards2", function()
   end
   return rewards
 end)
+
+return tournament

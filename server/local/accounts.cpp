@@ -9,6 +9,8 @@ namespace dizava::server {
 namespace {
 
 constexpr int friendJoinedCode = -6;
+/// A link tells this many of the profile's friends at most, so that one link cannot flood the notices.
+constexpr int mostFriendsTold = 100;
 
 bool HasControlCharacters(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
@@ -104,7 +106,7 @@ void LinkProfile(World& world, const Player& player, const std::string& token) {
         " display_name = coalesce(nullif(display_name, ''), 'Profile ' || ?2),"
         " avatar_url = coalesce(nullif(avatar_url, ''), 'test-profile:' || ?2) WHERE id = ?1",
         player.id, profileId, world.Now());
-    for (const json& other : FriendIds(world, player.id, 1000))
+    for (const json& other : FriendIds(world, player.id, mostFriendsTold))
         Notify(world, {TextAt(other, "id"),
                        "Your friend has just joined the game",
                        {{"username", player.username}},

@@ -125,6 +125,16 @@ json WriteRecord(World& world, const Board& board, const Player& owner, const Sc
     return FindRecord(world, board, owner.id);
 }
 
+void DeleteRecord(World& world, const Board& board, const std::string& ownerId) {
+    const json old = FindRecord(world, board, ownerId);
+    if (old.is_null()) return;
+    Ranking& ranking = RankingOf(world, board);
+    world.db.AfterRollback([&world, key = std::pair(board.id, board.expiry)] { world.rankings.erase(key); });
+    world.db.Run("DELETE FROM records WHERE leaderboard_id = ? AND expiry_time = ? AND owner_id = ?",
+                 board.id, board.expiry, ownerId);
+    ranking.Remove(StandingOf(old));
+}
+
 void JoinTournament(World& world, const std::string& id, const Player& player) {
     const Board tournament = RequireTournament(world, id);
     if (world.Now() >= tournament.endActive) throw Refusal(Code::FailedPrecondition, outsideDuration);

@@ -41,6 +41,8 @@ json DescribeTournament(World& world, const Board& tournament);
 
 /// Gives the owner's record with its rank, improved or not.
 json WriteRecord(World& world, const Board& board, const Player& owner, const Score& score);
+/// Deleting a record that is not there does nothing.
+void DeleteRecord(World& world, const Board& board, const std::string& ownerId);
 void JoinTournament(World& world, const std::string& id, const Player& player);
 json WriteTournamentRecord(World& world, const std::string& callerId, const std::string& id,
                            const Player& owner, const Score& score);

@@ -65,6 +65,11 @@ Results WriteToLeaderboard(World& world, const Arguments& arguments) {
     return Single(ForFunction(WriteRecord(world, board, OwnerOf(arguments), ScoreOf(arguments))));
 }
 
+Results DeleteFromLeaderboard(World& world, const Arguments& arguments) {
+    DeleteRecord(world, RequireLeaderboard(world, arguments.Text(1)), arguments.Id(2));
+    return {};
+}
+
 Results WriteToTournament(World& world, const Arguments& arguments) {
     return Single(ForFunction(
         WriteTournamentRecord(world, serverId, arguments.Text(1), OwnerOf(arguments), ScoreOf(arguments))));
@@ -78,6 +83,7 @@ Results Join(World& world, const Arguments& arguments) {
 constexpr LuaCall calls[] = {
     {"leaderboard_create", CreateLeaderboard},
     {"leaderboard_record_write", WriteToLeaderboard},
+    {"leaderboard_record_delete", DeleteFromLeaderboard},
     {"leaderboard_records_list", List<RequireLeaderboard>},
     {"tournament_create", CreateTournament},
     {"tournaments_get_id", TournamentsById},

@@ -2,6 +2,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -114,6 +115,16 @@ std::string Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) return {};
     return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+}
+
+std::string WithoutHiddenCharacters(std::string_view text) {
+    std::u32string shown = ToCodePoints(text);
+    std::erase_if(shown, [](char32_t codePoint) {
+        const auto kind = static_cast<UCharCategory>(u_charType(static_cast<UChar32>(codePoint)));
+        return kind == U_CONTROL_CHAR || kind == U_FORMAT_CHAR || kind == U_LINE_SEPARATOR ||
+               kind == U_PARAGRAPH_SEPARATOR;
+    });
+    return ToUtf8(shown);
 }
 
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to) {

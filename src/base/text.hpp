@@ -30,6 +30,9 @@ enum class EmptyPieces { Keep, Drop };
 std::vector<std::string> Split(std::string_view text, char separator, EmptyPieces empty = EmptyPieces::Keep);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string Trim(std::string_view text);
+/// Without control and format characters and line and paragraph separators, which a name shown in a line of
+/// its own must not hold; the server refuses them.
+std::string WithoutHiddenCharacters(std::string_view text);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 
 /// A decimal integer with optional sign and blanks around it, or nothing.

@@ -45,10 +45,12 @@ void OfferRetry(Button& button) {
     button.SetInteractable(true);
 }
 
-/// Empty when the reply has none.
+/// Empty when the reply has none. The name shows in a line of its own, so it keeps no hidden characters.
 std::string FirstNameIn(const SocialResult& reply) {
     try {
-        return reply.Error.empty() ? TextAt(ParseJson(reply.RawResult), "first_name") : "";
+        return reply.Error.empty()
+                   ? Trim(WithoutHiddenCharacters(TextAt(ParseJson(reply.RawResult), "first_name")))
+                   : "";
     } catch (const MalformedJson&) {
         return "";
     }

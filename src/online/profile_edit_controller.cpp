@@ -99,7 +99,7 @@ void ProfileEditController::SetProfilePictures() {
 }
 
 std::string ProfileEditController::TypedName() const {
-    return Trim(ProfileDisplayNameInputField->GetText());
+    return Trim(WithoutHiddenCharacters(ProfileDisplayNameInputField->GetText()));
 }
 
 void ProfileEditController::ShowNameWarning() {

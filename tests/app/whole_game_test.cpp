@@ -9,6 +9,7 @@
 
 #include "base/files.hpp"
 #include "gameplay/shortcuts.hpp"
+#include "online/nakama_session_manager.hpp"
 #include "support/basics/test_setting.hpp"
 #include "support/game/game_test.hpp"
 
@@ -36,6 +37,17 @@ TEST_F(WholeGame, CanBePlayedToItsEnd) {
     EXPECT_EQ(log.Count("There is no picture"), 0);
     EXPECT_EQ(log.Count("Bu puan bu kadar sürede kazanılamaz"), 0)
         << "the points and stars are taken as played";
+    // Nor is any of them held back: the board has the whole total as soon as it was played.
+    const auto onTheBoard = [] {
+        const auto records = Online()
+                                 .Client()
+                                 .ListLeaderboardRecordsAroundOwnerAsync(
+                                     Online().Session, "global_alltime_leaderboard", Online().UserId(), 1)
+                                 .Get()
+                                 .Records;
+        return records.empty() ? 0 : records[0].Score;
+    };
+    game->WaitUntil("the last post", [&] { return onTheBoard() == Progress().score(); });
 }
 
 /// A dizava-drive that plays on and on, printing its state now and then.

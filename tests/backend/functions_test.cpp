@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <iostream>
 
 #include "backend/fixture.hpp"
+#include "base/encoding.hpp"
 
 namespace dizava {
 namespace {
@@ -54,11 +57,39 @@ TEST_P(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
     EXPECT_EQ(
         time,
         (json{{"current_time", IsOutside() ? time.value("current_time", 0) : clock.UtcNow().UnixSeconds()}}));
-    const json metadata{{"avatar_index", -1}, {"season", "2025-2026"}, {"points", {700, 0, 20, 0}}};
+    // Crown points come from rounds that have ended since the account began; 720 need 36 of them.
+    if (!IsOutside()) clock.Advance(36 * 7 * 24 * 3600);
+    const json points = IsOutside() ? json{0, 0, 0, 0} : json{700, 0, 20, 0};
+    const json metadata{{"avatar_index", -1}, {"season", "2025-2026"}, {"points", points}};
     ada.Rpc("UpdateMetaData2", metadata);
     ada.Rpc("UpdateMetaData2", {{"avatar_index", 4}, {"season", ""}, {"points", json::array()}});
     EXPECT_EQ(json::parse(bora.client->GetUsersAsync(bora.session, {ada.id}).Get().at(0).Metadata),
               With(metadata, {{"avatar_index", 4}}));
+}
+
+/// Each round that has ended since the account began may have paid 20 crown points at most, and a season
+/// holds 700; others see what the account holds in the tournament's rows.
+TEST_P(Functions, CrownPointsAreNoMoreThanTheRoundsSinceTheAccountBeganPaid) {
+    const auto upload = [&](const json& points) {
+        return OutcomeOf([&] { cem.Rpc("UpdateMetaData2", {{"avatar_index", 1}, {"points", points}}); });
+    };
+    const std::string refused = "400: Geçersiz istek: points";
+    for (const json& points : {json{1, 0, 0, 0}, json{0, 0, 0, 2147483647}, json{0, -1, 0, 0}})
+        EXPECT_EQ(upload(points), refused) << points;
+    EXPECT_EQ(upload({0, 0, 0, 0}), "ok");
+    EXPECT_EQ(json::parse(ada.client->GetUsersAsync(ada.session, {cem.id}).Get().at(0).Metadata)["points"],
+              (json{0, 0, 0, 0}));
+    if (IsOutside()) return;  // the rest needs rounds to end
+
+    clock.SetUtcNow(DateTime::From(2026, 3, 7, 20, 59, 59));
+    EXPECT_EQ(upload({0, 20, 0, 0}), refused) << "the round has not ended";
+    clock.Advance(1);
+    EXPECT_EQ(upload({0, 21, 0, 0}), refused);
+    EXPECT_EQ(upload({0, 20, 0, 0}), "ok");
+    clock.Advance(40 * 7 * 24 * 3600);
+    EXPECT_EQ(upload({701, 0, 0, 0}), refused);
+    EXPECT_EQ(upload({700, 100, 20, 0}), "ok");
+    EXPECT_EQ(upload({700, 100, 21, 0}), refused);
 }
 
 TEST_P(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {
@@ -86,49 +117,154 @@ TEST_P(Functions, ScoresMayGrowAsFastAsPlayEarnsThemAndNoFaster) {
     const auto post = [&](TestPlayer& player, int total, int monthly) {
         return OutcomeOf([&] { player.PostScore(total, monthly); });
     };
-    // A new account brings what was played offline before it, once: 60,000, and 1,000 for a level.
-    EXPECT_EQ(post(ada, 61'000, 0), "ok");
-    EXPECT_EQ(post(bora, 61'001, 0), tooFast);
-    EXPECT_EQ(post(ada, 61'001, 0), tooFast) << "the allowance is spent";
+    // A new account brings what was played offline before it, once: 5,000, and 1,000 for a level.
+    EXPECT_EQ(post(ada, 6'000, 0), "ok");
+    EXPECT_EQ(post(bora, 6'001, 0), tooFast);
+    EXPECT_EQ(post(ada, 6'001, 0), tooFast) << "the allowance is spent";
 
-    // Then a point a letter, 14 a second, however the rises are cut up.
-    int best = 61'000;
+    // Then a point a letter, 6 a second, however the rises are cut up.
+    int best = 6'000;
     for (int second = 0; second < 40; ++second) {
         clock.Advance(1);
         if (post(ada, best + 100, 0) == "ok") best += 100;
     }
-    EXPECT_EQ(best, 61'500) << "40 seconds earn 560 points";
+    EXPECT_EQ(best, 6'200) << "40 seconds earn 240 points";
     EXPECT_EQ(post(ada, 0, 0), "ok") << "a post that raises nothing is never refused";
 
-    // Three weeks offline, and what the budget lacks comes three seconds later.
-    const int weeks = 21 * 24 * 3600 * 14, left = 60;
+    // Three weeks, and what the budget lacks comes seven seconds later.
+    const int weeks = 21 * 24 * 3600 * 6, left = 40;
     clock.Advance(21 * 24 * 3600);
     EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), tooFast);
-    clock.Advance(3);
+    clock.Advance(7);
     EXPECT_EQ(post(ada, best + weeks + left + 40, 1'000'000), "ok");
 
     // The month's budget begins with the month, or with the account when that is later.
     clock.SetUtcNow(DateTime::From(2026, 4, 1, 0, 0, 10));
-    EXPECT_EQ(post(bora, 0, 1'141), tooFast);
+    EXPECT_EQ(post(bora, 0, 1'061), tooFast);
     clock.Advance(1);
-    EXPECT_EQ(post(bora, 0, 1'141), "ok") << "a second later the budget holds 1,154";
-    EXPECT_EQ(post(bora, 0, 1'155), tooFast);
+    EXPECT_EQ(post(bora, 0, 1'061), "ok") << "a second later the budget holds 1,066";
+    EXPECT_EQ(post(bora, 0, 1'067), tooFast);
     clock.SetUtcNow(DateTime::From(2026, 4, 20));
     TestPlayer& derya = players.Add("Derya");
-    EXPECT_EQ(post(derya, 0, 14 * 19 * 24 * 3600), tooFast);
-    EXPECT_EQ(post(derya, 0, 61'000), "ok");
+    EXPECT_EQ(post(derya, 0, 6 * 19 * 24 * 3600), tooFast);
+    EXPECT_EQ(post(derya, 0, 6'000), "ok");
 
-    // A star a word, four a second, from the join; the join brings one level's stars, 250 at most.
+    // A star a word, 1.35 a second, from the join; the join brings one level's stars, 250 at most.
     clock.SetUtcNow(DateTime::From(2026, 4, 9, 12));
     EXPECT_EQ(OutcomeOf([&] { cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 251}}); }), tooFast);
     const std::string id =
         cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}}).at("tournament_id");
     EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 251)), tooFast);
     clock.Advance(2);
-    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 259)), tooFast);
-    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 258).Get().Score, 258);
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 253)), tooFast);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 252).Get().Score, 252);
     clock.Advance(1);
-    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 259).Get().Score, 259);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 254).Get().Score, 254);
+}
+
+/// Waiting fills a budget with at most an hour of the fastest play, 6 points or 1.35 stars a second; what a
+/// post claims beyond it is held back and comes with later posts, at the rate.
+TEST_P(Functions, WaitingBanksAtMostAnHourOfPlayAndAReturnReachesItsTotalPostByPost) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
+    using Scores = std::vector<int64_t>;
+    const auto boards = [&] {
+        return Scores{ScoresOf(ada, "global_alltime_leaderboard", {&ada}).at(0),
+                      ScoresOf(ada, "region_monthly_leaderboard_TR34", {&ada}).at(0)};
+    };
+    const int hour = 3600 * 6, day = 6'000 + 24 * 3600 * 6;
+    const int stars = 250 + 24 * 3600 * 135 / 100, starsOfAnHour = 3600 * 135 / 100;
+    ada.PostScore(6'000, 6'000);
+    bora.PostScore(6'000, 0);
+    const std::string id = cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 0}}).at("tournament_id");
+    clock.Advance(24 * 3600);
+    ada.PostScore(day, day);
+    EXPECT_EQ(boards(), (Scores{6'000 + hour, 6'000 + hour})) << "a day alone banks an hour";
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, stars).Get().Score, starsOfAnHour);
+    clock.Advance(1);
+    ada.PostScore(day, day);
+    EXPECT_EQ(boards(), (Scores{6'006 + hour, 6'006 + hour}));
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, stars).Get().Score, starsOfAnHour + 1);
+
+    // Three weeks offline, playing an hour a day as fast as the driver, 4 points a second; then a level every
+    // ten minutes, each posting the whole total.
+    const int total = 6'000 + 21 * 3600 * 4;
+    clock.Advance(21 * 24 * 3600);
+    const auto boraTotal = [&] { return ScoresOf(bora, "global_alltime_leaderboard", {&bora}).at(0); };
+    int posts = 0;
+    for (; posts < 200 && boraTotal() < total; ++posts) {
+        bora.PostScore(total, 0);
+        clock.Advance(600);
+    }
+    EXPECT_EQ(boraTotal(), total);
+    EXPECT_EQ(posts, 79) << "an hour's points at once, then ten minutes' with each post";
+}
+
+/// The region that the account holds, not the one that a post names, gets the scores; it changes once in 30
+/// days, also when twenty changes come at once.
+TEST_P(Functions, AScoreStandsOnTheBoardsOfTheAccountsOneRegion) {
+    const auto post = [](TestPlayer& player, int total, const std::string& location) {
+        player.Rpc("post_leaderboard_score",
+                   {{"GlobalScore", total}, {"MontlyScore", total}, {"Location", location}});
+    };
+    for (const char* region : {"DE", "TR06", "OTHERS", "TR34"}) post(ada, 500, region);
+    for (const std::string board : {"region_alltime_leaderboard_", "region_monthly_leaderboard_"}) {
+        EXPECT_THAT(ScoresOf(ada, board + "TR34", {&ada}), ElementsAre(500));
+        for (const char* region : {"DE", "TR06", "OTHERS"})
+            EXPECT_THAT(ScoresOf(ada, board + region, {&ada}), IsEmpty()) << region;
+    }
+
+    const auto move = [](TestPlayer& player, const std::string& location) {
+        return OutcomeOf(player.client->UpdateAccountAsync(player.session, {.Location = location}));
+    };
+    const std::string onceAMonth = "400: Bölge ayda bir kez değişebilir";
+    EXPECT_EQ(move(ada, "TR34"), "ok") << "the same region is no change";
+    EXPECT_EQ(move(ada, "DE"), "ok");
+    for (const char* other : {"TR06", "TR", "OTHERS_FAIL", "TR34"}) EXPECT_EQ(move(ada, other), onceAMonth);
+    for (const std::string board : {"region_alltime_leaderboard_TR34", "region_monthly_leaderboard_TR34"})
+        EXPECT_THAT(ScoresOf(ada, board, {&ada}), IsEmpty()) << "the old region's boards are left";
+    post(ada, 600, "TR34");
+    EXPECT_THAT(ScoresOf(ada, "region_alltime_leaderboard_DE", {&ada}), ElementsAre(600));
+    EXPECT_EQ(ada.client->GetAccountAsync(ada.session).Get().User.Location, "DE");
+
+    std::vector<Reply<>> moves;
+    for (int province = 1; province <= 20; ++province)
+        moves.push_back(
+            bora.client->UpdateAccountAsync(bora.session, {.Location = fmt::format("TR{:02}", province)}));
+    int moved = 0;
+    for (const auto& reply : moves) moved += OutcomeOf(reply) == "ok";
+    EXPECT_EQ(moved, 1);
+    if (IsOutside()) return;  // the rest needs the clock a month on
+
+    clock.Advance(30 * 24 * 3600 - 1);
+    EXPECT_EQ(move(ada, "TR06"), onceAMonth);
+    clock.Advance(1);
+    EXPECT_EQ(move(ada, "TR06"), "ok");
+}
+
+/// Names show on others' screens; none hides, turns or breaks what stands around it.
+TEST_P(Functions, NamesTakeNoControlOrFormatCharacters) {
+    const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    using namespace std::string_literals;
+    const std::string bad[] = {"Ada\u202Enimda", "A\u200Bda", "A\u2060da", "\uFEFFAda", "A\0da"s,
+                               "Ada\nBora",      "Ada\tBora", "Ada\u2028", "A\u00ADda", "Ada\u0085"};
+    const auto rename = [&](const nakama::AccountUpdate& update) {
+        return OutcomeOf(ada.client->UpdateAccountAsync(ada.session, update));
+    };
+    const nakama::User before = ada.client->GetAccountAsync(ada.session).Get().User;
+    for (const std::string& name : bad) {
+        const std::string shown = json(name).dump();
+        EXPECT_EQ(rename({.DisplayName = name}), refused) << shown;
+        EXPECT_EQ(rename({.Username = name + players.runTag}), refused) << shown;
+        EXPECT_EQ(DirectOutcome(*this, "Basic " + ToBase64(players.address.serverKey + ":"), "POST",
+                                "/v2/account/authenticate/device?create=true&username=" + UrlEscape(name),
+                                {{"id", "a-device-of-nobody" + players.runTag}}),
+                  refused)
+            << shown;
+    }
+    const nakama::User after = ada.client->GetAccountAsync(ada.session).Get().User;
+    EXPECT_EQ(std::tuple(after.DisplayName, after.Username), std::tuple(before.DisplayName, before.Username));
+    for (const std::string name : {"Ağaçkakan Şükrü", "İğde 😀", "Ελένη", "محمد"})
+        EXPECT_EQ(rename({.DisplayName = name}), "ok") << name;
 }
 
 /// What a loop of posts could take on today's server: the total raised again and again, a month's points from
@@ -138,15 +274,25 @@ TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
     const int64_t now = ada.Rpc("GetServerTime").at("current_time");
     const DateTime today = DateTime::FromUnixSeconds(now);
     const int64_t sinceMonth = now - DateTime::From(today.Year(), today.Month(), 1).UnixSeconds();
-    ada.PostScore(60'000, 0);
+    ada.PostScore(5'000, 0);
     int taken = 0;
     for (int rise = 1; rise <= 20; ++rise)
-        taken += OutcomeOf([&] { ada.PostScore(60'000 + 500 * rise, 0); }) == "ok";
+        taken += OutcomeOf([&] { ada.PostScore(5'000 + 500 * rise, 0); }) == "ok";
     EXPECT_EQ(taken, 2) << "a level's 1,000 points are allowed once, not with every post";
-    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(61'000));
+    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&ada}), ElementsAre(6'000));
+
+    // Twenty posts at once take no more than one would: a new account's 6,000.
+    TestPlayer& derya = players.Add("Derya");
+    std::vector<Reply<std::string>> posts;
+    for (int i = 1; i <= 20; ++i)
+        posts.push_back(derya.client->RpcAsync(
+            derya.session, "post_leaderboard_score",
+            json{{"GlobalScore", 1000 * i}, {"MontlyScore", 0}, {"Location", "TR34"}}.dump()));
+    for (const auto& reply : posts) OutcomeOf(reply);
+    EXPECT_THAT(ScoresOf(ada, "global_alltime_leaderboard", {&derya}), ElementsAre(testing::Le(6'000)));
 
     if (sinceMonth > 24 * 3600)
-        EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(14 * sinceMonth)); }), tooFast);
+        EXPECT_EQ(OutcomeOf([&] { bora.PostScore(0, static_cast<int>(6 * sinceMonth)); }), tooFast);
     else
         std::cerr << "The month began too lately to tell a new account's month from it.\n";
 
@@ -209,11 +355,16 @@ TEST_P(Functions, AWholeTournamentRound) {
 TEST_P(Functions, ATeamsLife) {
     if (!IsOutside()) EXPECT_EQ(ada.Rpc("rpc_get_groups_for_join"), json::array());
     TestPlayer& derya = players.Add("Derya");
-    const std::string team = ada.CreateTeam(players.TeamName("Mavi Işık"), false, 25000),
+    // A new account may post 6,000 points at once, and 25,000 an hour later; an outside server's clock is the
+    // time of day, so there the team asks for no score.
+    const int required = IsOutside() ? 0 : 25000;
+    const std::string team = ada.CreateTeam(players.TeamName("Mavi Işık"), false, required),
                       old = bora.CreateTeam(players.TeamName("Eski"));
     ada.JoinChat(team);
+    for (TestPlayer* player : {&bora, &cem, &derya}) player->PostScore(6000, 0);
+    clock.Advance(3600);
     for (TestPlayer* player : {&bora, &cem, &derya}) {
-        player->PostScore(25000, 0);
+        player->PostScore(std::max(required, 6000), 0);
         player->Socket();
         player->JoinTeam(team);
     }
@@ -385,7 +536,7 @@ TEST_P(Functions, RefusalsChangeNothing) {
     bora.JoinTeam(team);
     ada.Accept(team, bora);
     cem.JoinTeam(team);
-    cem.PostScore(24999, 0);
+    cem.PostScore(5999, 0);
     const json help = HelpPayload(team, someId, ada), form = TestPlayer::TeamForm("Yeni");
     const json score{{"GlobalScore", 30000}, {"MontlyScore", 5}, {"Location", "TR34"}};
     ada.Rpc("rpc_make_user_help_request", help);

@@ -196,6 +196,31 @@ TEST_P(Guard, ClosesEveryCallAndMessageThatTheGameDoesNotMake) {
     }
 }
 
+/// The cloud copy of the progress is the one object that a player writes, alone or among others.
+TEST_P(Guard, WritesOnlyTheCloudCopy) {
+    const auto object = [](const std::string& collection, const std::string& key) {
+        return json{{"collection", collection}, {"key", key}, {"value", R"({"CreditNew":1})"}};
+    };
+    const auto write = [&](const json& objects) {
+        return DirectOutcome(*this, BearerOf(ada), "PUT", "/v2/storage", {{"objects", objects}});
+    };
+    const json others[] = {object("personal", "other"),        object("personal", "Player_data"),
+                           object("other", "player_data"),     object("score_posts", ada.id),
+                           object("tournament_stars", ada.id), object("region_changes", ada.id),
+                           object("team_help", "player_data"), object("", "player_data")};
+    for (const json& other : others) {
+        EXPECT_EQ(write(json::array({other})), closed) << other;
+        EXPECT_EQ(write({object("personal", "player_data"), other}), closed) << other;
+    }
+    const auto read = [&](const std::string& collection, const std::string& key) {
+        return ada.client->ReadStorageObjectsAsync(ada.session, {{collection, key, ada.id}}).Get().size();
+    };
+    EXPECT_EQ(read("personal", "player_data"), 0u);
+    EXPECT_EQ(read("personal", "other"), 0u);
+    EXPECT_EQ(write(json::array({object("personal", "player_data")})), "200");
+    EXPECT_EQ(read("personal", "player_data"), 1u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Local, Guard, testing::Values(Where::Local));
 INSTANTIATE_TEST_SUITE_P(Outside, Guard, testing::Values(Where::Outside));
 

@@ -366,6 +366,34 @@ TEST_F(LocalServer, TakesTestProfilesFromThisMachineButNotThroughAProxy) {
     EXPECT_EQ(logInStatus(proxies[0]), "HTTP/1.1 200") << "when they are let in from anywhere";
 }
 
+TEST_F(LocalServer, TellsAtMostAHundredFriendsOfALink) {
+    std::vector<TestPlayer*> friends;
+    for (int i = 0; i < 120; ++i) {
+        TestPlayer& other = players.Add(fmt::format("Arkadaş {}", i));
+        other.client->LinkFacebookAsync(other.session, nakama::TestProfileToken(fmt::format("friend{}", i)))
+            .Get();
+        friends.push_back(&other);
+    }
+    const auto told = [&] {
+        int count = 0;
+        for (TestPlayer* other : friends) {
+            std::string cursor;
+            do {
+                const nakama::NotificationList page =
+                    other->client->ListNotificationsAsync(other->session, 100, cursor).Get();
+                for (const nakama::Notification& notice : page.Notifications)
+                    count += notice.Code == -6 && notice.SenderId == ada.id;
+                cursor = page.Notifications.empty() ? "" : page.CacheableCursor;
+            } while (!cursor.empty());
+        }
+        return count;
+    };
+    ada.client->LinkFacebookAsync(ada.session, nakama::TestProfileToken("ada")).Get();
+    EXPECT_EQ(told(), 100);
+    ada.client->LinkFacebookAsync(ada.session, nakama::TestProfileToken("ada")).Get();
+    EXPECT_EQ(told(), 100) << "linking the same profile again tells nobody";
+}
+
 TEST_F(LocalServer, ServesContentFromFixedFoldersOnly) {
     Network& network = players.network;
     const server::ContentUrls urls = server->Urls();

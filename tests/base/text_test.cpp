@@ -21,6 +21,20 @@ TEST(Text, CountsCharactersAndCasesTheTurkishWay) {
     EXPECT_EQ(ToUtf8(ToCodePoints("a\xC3(")), "a\uFFFD(");
 }
 
+TEST(Text, LeavesHiddenCharactersOutOfANameButKeepsEveryScript) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {{"Ada\u202Enimda", "Adanimda"},
+                                                         {"A\u200Bd\u200Da\uFEFF", "Ada"},
+                                                         {"A\0d\na\t"s, "Ada"},
+                                                         {"Ada\u2028\u2029", "Ada"},
+                                                         {"A\u00ADda\u0085", "Ada"},
+                                                         {"Ağaç 😀 محمد Ελένη", "Ağaç 😀 محمد Ελένη"},
+                                                         {"A\xFF"
+                                                          "da",
+                                                          "A\uFFFDda"}};
+    for (const auto& [name, shown] : cases) EXPECT_EQ(WithoutHiddenCharacters(name), shown) << name;
+}
+
 TEST(Text, SplitsParsesAndFormats) {
     EXPECT_THAT(Split(",1,,2", ','), ElementsAre("", "1", "", "2"));
     EXPECT_THAT(Split(",1,,2", ',', EmptyPieces::Drop), ElementsAre("1", "2"));

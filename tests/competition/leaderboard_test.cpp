@@ -101,7 +101,7 @@ TEST_F(LeaderboardTest, TellsOfPlacesGainedAndLost) {
     const int monthly = LeaderboardDataController::instance->MontlyScore;
     EXPECT_EQ(monthly, Progress().score());
 
-    for (const char* name : {"Derya", "Ece"}) AddPlayer(name).PostScore(9000, 9000, region);
+    for (const char* name : {"Derya", "Ece"}) AddPlayer(name).PostScore(6000, 6000, region);
     Play().SolveLevel();
     game->WaitForText("MART Dünya listesinde 2 sıra geriledin!");
     Play().SolveLevel();

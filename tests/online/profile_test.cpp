@@ -58,7 +58,24 @@ TEST_F(Profile, TheFirstEditMustBeSavedAndLaterOnesNeedNot) {
     EXPECT_EQ(Screen(), Screens::WelcomeScreen);
 }
 
+TEST_F(Profile, ANameKeepsNoHiddenCharacters) {
+    LaunchOnline(3);
+    TapWhenThere("ProfileButton");
+    TapWhenThere("ProfileEditButton");
+    game->Wait(1);
+    game->Type("\u200B\u202E\u200BAy");
+    TapWhenThere("ProfileUpdateButton");
+    game->Wait(1);
+    EXPECT_TRUE(game->Shows("en az 3 karakter")) << "two letters are too short, whatever hides among them";
+    game->Tap("ProfileDisplayNameInputField");
+    game->Type("\u2060şe\u202E");
+    TapWhenThere("ProfileUpdateButton");
+    game->WaitForText("Profiliniz başarıyla güncellendi.");
+    EXPECT_EQ(StoredUser().DisplayName, "Ayşe");
+}
+
 TEST_F(Profile, ASocialPictureThatCannotBeHadBecomesARandomAvatar) {
+    UseAnAccountOfAYear();
     LaunchOnline(3).Wait(1);
     RpcAsGame("UpdateMetaData2", {{"avatar_index", socialAvatar}, {"points", {0, 60, 0, 0}}});
     LaunchOnline(3).Wait(1);

@@ -192,12 +192,14 @@ TEST_F(Session, TheRegionFollowsTheGeoIpAnswer) {
         {"[1]", "DE"}};
     for (const auto& [answer, location] : cases) {
         WriteFileAtomically(file, answer);
+        backend.clock.Advance(30 * 24 * 3600);  // a region that the account holds changes once a month
         Online().RefreshUserLocation();
         game->Wait(0.2);
         EXPECT_EQ(Online().OwnUser().Location, location) << answer;
     }
 
     Service<Settings>().Set("region_url=" + backend.server->Urls().pictures + "missing");
+    backend.clock.Advance(30 * 24 * 3600);
     Online().RefreshUserLocation();
     game->Wait(0.2);
     EXPECT_EQ(Online().OwnUser().Location, "OTHERS_FAIL");
@@ -216,6 +218,7 @@ TEST_F(Session, MetadataWithoutPointsKeepsItsAvatar) {
 }
 
 TEST_F(Session, SavingBeforeTheMetadataIsReadKeepsTheCrownPoints) {
+    UseAnAccountOfAYear();
     LaunchOnline(3).Wait(1);
     GiveCrownPoints({40, 60, 0, 7});
     options.prepare = [] { Service<Network>().SetOnline(false); };

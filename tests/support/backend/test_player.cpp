@@ -32,6 +32,10 @@ json TestPlayer::Rpc(const std::string& function, const json& payload) {
 }
 
 int TestPlayer::PostScore(int total, int monthly, const std::string& location) {
+    if (location != region_) {
+        client->UpdateAccountAsync(session, {.Location = location}).Get();
+        region_ = location;
+    }
     return Rpc("post_leaderboard_score",
                {{"GlobalScore", total}, {"MontlyScore", monthly}, {"Location", location}})
         .at("rankOfMonthlyRegion");

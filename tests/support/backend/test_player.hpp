@@ -17,7 +17,8 @@ public:
 
     /// Calls a server function; a null payload is sent as the empty text.
     nlohmann::json Rpc(const std::string& function, const nlohmann::json& payload = nullptr);
-    /// Gives the place on the region's monthly board.
+    /// Gives the place on the region's monthly board. A score goes to the account's region, which becomes
+    /// `location` first; it may change once a month.
     int PostScore(int total, int monthly, const std::string& location = "TR34");
 
     static nlohmann::json TeamForm(const std::string& name, bool open = true, int requiredScore = 0);
@@ -58,6 +59,7 @@ private:
     std::vector<nakama::ChannelPresenceEvent> presenceEvents_;
     std::vector<nakama::Notification> notifications_;
     std::string channelId_;
+    std::string region_ = "TR34";
     std::unique_ptr<nakama::Socket> socket_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "competition/tournament_season_controller.hpp"
 #include "online/nakama_session_manager.hpp"
+#include "platform/preferences.hpp"
 
 namespace dizava {
 
@@ -23,6 +24,18 @@ void OnlineTest::UseDevice(const std::string& name) {
     Quit();
     options.dataFolder = folder.Path() / name;
     ++options.seed;
+}
+
+void OnlineTest::UseAnAccountOfAYear() {
+    const DateTime now = backend.clock.UtcNow();
+    const std::string device = "an-account-of-a-year-" + std::to_string(++agedAccounts_);
+    backend.clock.SetUtcNow(now.AddDays(-365));
+    backend.players.backend.NewClient(backend.players.address)->AuthenticateDeviceAsync(device, true).Get();
+    backend.clock.SetUtcNow(now);
+    options.prepare = [device, more = std::move(options.prepare)] {
+        Prefs().SetString("nakama.deviceId", device);
+        if (more) more();
+    };
 }
 
 Driver& OnlineTest::AwaitLogin() {

@@ -19,6 +19,9 @@ protected:
     /// LaunchAfter, then AwaitLogin.
     Driver& LaunchOnline(int completedLevels, int coins = 200);
     TestPlayer& AddPlayer(const std::string& name) { return backend.players.Add(name); }
+    /// Makes the next launch's account as if it had begun a year ago, so that its crown points may hold the
+    /// rewards of the rounds since; on the local server alone.
+    void UseAnAccountOfAYear();
 
     /// The game's account as the server has it now.
     nakama::User StoredUser();
@@ -26,6 +29,9 @@ protected:
     nlohmann::json RpcAsGame(const std::string& function, const nlohmann::json& payload);
 
     TestBackend backend;
+
+private:
+    int agedAccounts_ = 0;
 };
 
 }  // namespace dizava
