@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -14,12 +13,10 @@
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <map>
-#include <mutex>
 #include <set>
 #include <thread>
 
 #include "base/log.hpp"
-#include "local/watcher.hpp"
 
 namespace dizava::server {
 namespace {
@@ -39,20 +36,8 @@ constexpr size_t largestHeader = 64 << 10, largestFrame = 4096;
 constexpr size_t longestOutbox = 1024;
 constexpr auto longestSilence = 60s;
 
-/// The sockets that have a frame under way, and the replies that wait until they have none.
-struct Writers {
-    void Begin() { ++count; }
-    void End() {
-        if (--count == 0)
-            for (asio::steady_timer* reply : std::exchange(waiting, {})) reply->cancel();
-    }
-
-    int count = 0;
-    std::vector<asio::steady_timer*> waiting;
-};
-
 struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
-    SocketPeer(beast::tcp_stream stream, Writers& writers) : socket(std::move(stream)), writers(writers) {
+    explicit SocketPeer(beast::tcp_stream stream) : socket(std::move(stream)) {
         socket.next_layer().expires_never();
         socket.read_message_max(largestFrame);
         socket.auto_fragment(false);
@@ -71,18 +56,15 @@ struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
     void Flush() {
         if (writing || outbox.empty() || !socket.is_open()) return;
         writing = true;
-        writers.Begin();
         socket.async_write(asio::buffer(outbox.front()),
                            [self = shared_from_this()](error_code error, size_t) {
                                self->writing = false;
-                               self->writers.End();
                                self->outbox.pop_front();
                                error ? self->Close() : self->Flush();
                            });
     }
 
     websocket::stream<beast::tcp_stream, false> socket;
-    Writers& writers;
     std::deque<std::string> outbox;
     bool writing = false;
 };
@@ -203,11 +185,6 @@ public:
         return true;
     }
 
-    size_t Seated() const { return seated_; }
-    /// The most connections that were open at once since `Renew`.
-    size_t Peak() const { return peakSinceRenewal_; }
-    void Renew() { peakSinceRenewal_ = seated_; }
-
     /// Whether many connections or much of what they sent have gone since it was last asked.
     bool HasEbbed() {
         const bool ebbed =
@@ -221,7 +198,6 @@ private:
 
     void Sit(Seat& seat) {
         peakSeated_ = std::max(peakSeated_, ++seated_);
-        peakSinceRenewal_ = std::max(peakSinceRenewal_, seated_);
         ++withoutLogin_[seat.client_];
     }
     void Leave(Seat& seat) {
@@ -291,7 +267,7 @@ private:
 
     const ConnectionLimits limits_;
     const size_t most_, mostSockets_;
-    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0, peakSinceRenewal_ = 0;
+    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0;
     /// Of the connections without a login.
     std::map<asio::ip::address, size_t> withoutLogin_;
     /// By the order in which they began to wait.
@@ -404,30 +380,20 @@ public:
           acceptor_(io_, {address, port}),
           datagrams_(io_, {address, datagramPort}),
           local_(acceptor_.local_endpoint()),
-          datagramPort_(datagrams_.local_endpoint().port()) {
-        watchers_.push_back(std::make_unique<Watcher>(io_));
-    }
+          datagramPort_(datagrams_.local_endpoint().port()) {}
 
+    /// The connections' coroutines end with `io_`, whose sockets are still there for them.
     ~BeastListener() override {
-        stopping_ = true;
-        // Which ends a wait in accept.
-        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-        if (accepting_.joinable()) accepting_.join();
         io_.stop();
         if (thread_.joinable()) thread_.join();
-        // Nothing runs from here on. What waits on the watchers is destroyed first, which hands the
-        // coroutines that waited over to `io_`; they end with it, while the watchers are still there for
-        // their sockets.
-        for (const auto& watcher : watchers_) watcher->Stop();
-        for (const auto& watcher : watchers_) watcher->ShutDown();
     }
 
     void Start(Service& service) override {
         service_ = &service;
+        asio::co_spawn(io_, Accept(), asio::detached);
         asio::co_spawn(io_, AnswerDatagrams(), asio::detached);
         asio::co_spawn(io_, Tidy(), asio::detached);
         thread_ = std::thread([this] { io_.run(); });
-        accepting_ = std::thread([this] { Accept(); });
     }
 
     int Port() const override { return local_.port(); }
@@ -435,26 +401,17 @@ public:
     bool IsLoopback() const override { return local_.address().is_loopback(); }
 
 private:
-    /// On a thread of its own. A reactor's record of each socket is made on the thread that takes the socket.
-    /// Made here, they are not scattered among what connections hold for a while, which the allocator can
-    /// then give back once a crowd has gone.
-    void Accept() {
-        while (!stopping_) {
-            const int descriptor = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
-            if (descriptor < 0) {
-                // Out of descriptors or memory, which takes a while to pass.
-                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-                    std::this_thread::sleep_for(100ms);
-                continue;
-            }
-            tcp::socket socket(Watching());
+    asio::awaitable<void> Accept() {
+        for (asio::steady_timer pause(io_);;) {
             error_code error;
-            std::ignore = socket.assign(local_.protocol(), descriptor, error);
-            if (error) {
-                ::close(descriptor);
+            tcp::socket socket = co_await acceptor_.async_accept(asio::redirect_error(use_awaitable, error));
+            if (!error) {
+                Receive(std::move(socket));
                 continue;
             }
-            asio::post(io_, [this, socket = std::move(socket)]() mutable { Receive(std::move(socket)); });
+            // Most likely out of descriptors, which takes a while to pass.
+            pause.expires_after(100ms);
+            co_await pause.async_wait(use_awaitable);
         }
     }
 
@@ -486,9 +443,7 @@ private:
             const Message& message = parser.get();
             if (websocket::is_upgrade(message))
                 co_return co_await Converse(std::move(stream), message, std::move(seat));
-            HttpReply reply = service_->Serve(Plain(message));
-            co_await LetEventsGoFirst();
-            co_await Write(stream, std::move(reply), message.keep_alive(),
+            co_await Write(stream, service_->Serve(Plain(message)), message.keep_alive(),
                            message.method() == http::verb::head);
             if (!message.keep_alive()) co_return;
             if (buffer.capacity() > largestFrame) buffer.shrink_to_fit();
@@ -529,26 +484,10 @@ private:
         co_return error;
     }
 
-    /// So that whoever has the reply to a request can count on its events being on their way. A frame waits
-    /// in its socket's outbox until the one before it has been written, which the watcher tells on its way
-    /// here; and a peer may be slow to read, so this waits a millisecond at most.
-    asio::awaitable<void> LetEventsGoFirst() {
-        if (writers_.count == 0) co_return;
-        asio::steady_timer reply(io_, 1ms);
-        struct Waiting {
-            ~Waiting() { std::erase(writers.waiting, &reply); }
-            Writers& writers;
-            asio::steady_timer& reply;
-        } waiting{writers_, reply};
-        writers_.waiting.push_back(&reply);
-        error_code cancelled;
-        co_await reply.async_wait(asio::redirect_error(use_awaitable, cancelled));
-    }
-
     /// The seat is kept until the socket closes.
     asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr seat) {
         if (!seat->BecomeSocket()) co_return co_await Write(stream, {503, std::string(busy)}, false, false);
-        const auto peer = std::make_shared<SocketPeer>(std::move(stream), writers_);
+        const auto peer = std::make_shared<SocketPeer>(std::move(stream));
         if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
             co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
         seat->LogIn();
@@ -575,73 +514,25 @@ private:
         }
     }
 
-    Watcher::Executor Watching() {
-        const std::scoped_lock lock(watching_);
-        return watchers_.back()->Take();
-    }
-
-    /// Gives back what a crowd held once it has gone. The allocator keeps much of it unless asked, and a
-    /// reactor all its records of sockets.
+    /// Gives back what a crowd held once it has gone, which the allocator keeps much of unless asked.
     asio::awaitable<void> Tidy() {
         for (asio::steady_timer timer(io_);;) {
             timer.expires_after(limits_.tidyEvery);
             co_await timer.async_wait(use_awaitable);
-            const bool ended = EndUnusedWatchers();
-            if (crowd_.HasEbbed() || ended) malloc_trim(0);
-            RenewWatcherAfterACrowd();
+            if (crowd_.HasEbbed()) malloc_trim(0);
         }
-    }
-
-    /// Only this thread changes `watchers_`, so it reads them without the lock. While two retired watchers
-    /// still have sockets, a new crowd goes to the records that the last one left.
-    void RenewWatcherAfterACrowd() {
-        const size_t peak = crowd_.Peak();
-        if (peak < limits_.renewReactorAfter || crowd_.Seated() > peak / 4 || watchers_.size() > 2) return;
-        auto watcher = std::make_unique<Watcher>(io_);
-        {
-            const std::scoped_lock lock(watching_);
-            watchers_.back()->Retire();
-            watchers_.push_back(std::move(watcher));
-        }
-        crowd_.Renew();
-        LogInfo("After a crowd of {} connections, new ones go to a new reactor", peak);
-    }
-
-    /// Whether one has ended.
-    bool EndUnusedWatchers() {
-        std::vector<std::unique_ptr<Watcher>> unused;
-        {
-            const std::scoped_lock lock(watching_);
-            for (auto watcher = watchers_.begin(); watcher != watchers_.end();)
-                if ((*watcher)->Unused()) {
-                    unused.push_back(std::move(*watcher));
-                    watcher = watchers_.erase(watcher);
-                } else {
-                    ++watcher;
-                }
-        }
-        if (unused.empty()) return false;
-        unused.clear();
-        LogInfo("The reactor of an earlier crowd has ended");
-        return true;
     }
 
     const ConnectionLimits limits_;
-    /// First, since the connections that the context still holds at its end leave it.
+    /// Before the context, since the connections that it still holds at its end leave it.
     Crowd crowd_;
-    /// Before the context, whose connections have their sockets there. The last takes new sockets.
-    std::vector<std::unique_ptr<Watcher>> watchers_;
-    /// Over `watchers_`, which the thread that accepts reads.
-    std::mutex watching_;
     asio::io_context io_{1};
     tcp::acceptor acceptor_;
     udp::socket datagrams_;
     const tcp::endpoint local_;
     const int datagramPort_;
     Service* service_ = nullptr;
-    Writers writers_;
-    std::thread thread_, accepting_;
-    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
 };
 
 }  // namespace

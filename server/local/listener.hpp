@@ -65,10 +65,6 @@ struct ConnectionLimits {
     size_t largestBodyWithoutLogin = 4 << 10;
     /// What has arrived of all requests under way. Beyond it the slowest of them is answered 503 and closed.
     size_t unfinishedBytes = 64 << 20;
-    /// Once this many connections have been open at once and three quarters of them have gone, new ones are
-    /// watched by a new reactor, and the old one ends with the last of its own, giving back its record of
-    /// each.
-    size_t renewReactorAfter = 4096;
     /// How often the listener sees whether a crowd has gone, to give back what it held.
     std::chrono::milliseconds tidyEvery{5000};
 };

@@ -3,7 +3,6 @@
 #include "backend/fixture.hpp"
 #include "backend/raw.hpp"
 #include "base/encoding.hpp"
-#include "base/log.hpp"
 #include "base/text.hpp"
 #include "local/hub.hpp"
 #include "support/backend/server_program.hpp"
@@ -156,66 +155,6 @@ TEST(ConnectionLimits, CountAnIpv6ClientByItsSlash64) {
         {"fe80::1", "fe80::"},
     };
     for (const auto& [address, client] : cases) EXPECT_EQ(server::ClientOf(address), client) << address;
-}
-
-/// Waits for the log lines of the listener's threads.
-class WatchedLog {
-public:
-    WatchedLog() {
-        SetLogSink([this](LogLevel, std::string_view line) {
-            const std::scoped_lock lock(mutex_);
-            lines_.emplace_back(line);
-            changed_.notify_all();
-        });
-    }
-    ~WatchedLog() { SetLogSink({}); }
-    WatchedLog(const WatchedLog&) = delete;
-
-    /// Whether a line has `part` within 10 seconds; each line answers once.
-    bool Shows(std::string_view part) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(10), [&] {
-            const auto line = std::ranges::find_if(
-                lines_, [&](const std::string& each) { return each.find(part) != std::string::npos; });
-            if (line == lines_.end()) return false;
-            lines_.erase(line);
-            return true;
-        });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> lines_;
-};
-
-TEST_F(LocalServer, AfterACrowdServesNewConnectionsOnANewReactorAndEndsTheOldOneWithItsLastSocket) {
-    WatchedLog log;
-    options.connections.renewReactorAfter = 8;
-    options.connections.tidyEvery = std::chrono::milliseconds(10);
-    Restart();
-    const Connections connections{server->Port(), ada.session->AuthToken()};
-    std::optional<RawSocket> stays(std::in_place, players.network, server->Port(),
-                                   "/ws?token=" + ada.session->AuthToken());
-    for (int round = 0; round < 2; ++round) {
-        std::vector<std::unique_ptr<Tcp>> crowd;
-        for (int i = 0; i < 12; ++i) {
-            crowd.push_back(connections.From("127.0.0.1"));
-            EXPECT_TRUE(Connections::Answers(*crowd.back()));
-        }
-        crowd.clear();
-        ASSERT_TRUE(log.Shows("new ones go to a new reactor")) << round;
-        EXPECT_TRUE(Connections::Answers(*connections.From("127.0.0.1")));
-        stays->Send(R"({"cid":"1","ping":{}})");
-        EXPECT_EQ(stays->Next(), R"({"cid":"1","pong":{}})") << "the first reactor still watches it";
-        if (round == 0) continue;
-        // The second one's sockets are gone, and it has ended.
-        ASSERT_TRUE(log.Shows("has ended"));
-    }
-    stays.reset();
-    EXPECT_TRUE(log.Shows("has ended")) << "with the last socket of the first";
-    const auto after = connections.From("127.0.0.1");
-    EXPECT_TRUE(connections.AnswersWithLogin(*after));
 }
 
 TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTheSlowest) {
