@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/socket.h>
 
 #include "backend/fixture.hpp"
 #include "backend/raw.hpp"
@@ -206,6 +207,52 @@ TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTh
         if (i >= 3) slow[i]->Write(body(declared).substr(1));
         EXPECT_THAT(slow[i]->Read(), testing::StartsWith(i < 3 ? busy : "HTTP/1.1 200")) << i;
     }
+}
+
+/// A text frame from a client, masked with a key of zeros, which leaves its bytes as they are.
+std::string ClientFrame(std::string_view text) {
+    return std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + std::string(text);
+}
+
+TEST_F(LocalServer, StopsWithRequestsAndFramesUnderWay) {
+    const Connections connections{server->Port(), ada.session->AuthToken()};
+    // Sockets that never read, so that frames to them stay under way; one of each many pings stalls without
+    // being hung up on.
+    std::vector<std::unique_ptr<Tcp>> stalled;
+    for (const int pings : {300, 600, 1200, 2400}) {
+        stalled.push_back(connections.From("127.0.0.1"));
+        const int smallest = 1;
+        setsockopt(stalled.back()->descriptor, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        ASSERT_EQ(connections.Upgrade(*stalled.back()), "HTTP/1.1 101 Switching Protocols");
+        std::string frames;
+        for (int ping = 0; ping < pings; ++ping) frames += ClientFrame(R"({"cid":"1","ping":{}})");
+        stalled.back()->Write(frames);
+    }
+    std::vector<std::unique_ptr<Tcp>> unfinished;
+    for (int i = 0; i < 4; ++i) {
+        unfinished.push_back(connections.From("127.0.0.2"));
+        unfinished.back()->Write("PUT /v2/storage HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\n{");
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int answered = 0;
+    std::vector<std::jthread> askers;
+    for (int asker = 0; asker < 4; ++asker)
+        askers.emplace_back([&, connection = connections.From("127.0.0.3")] {
+            while (Connections::Answers(*connection)) {
+                const std::scoped_lock lock(mutex);
+                ++answered;
+                changed.notify_all();
+            }
+        });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return answered >= 200; });
+    }
+    server.reset();
+    askers.clear();
+    Restart();
+    EXPECT_TRUE(Connections::Answers(*connections.From("127.0.0.1")));
 }
 
 TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {
