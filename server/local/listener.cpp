@@ -12,8 +12,6 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
-#include <map>
-#include <set>
 #include <thread>
 
 #include "base/log.hpp"
@@ -99,7 +97,6 @@ struct GrowingBody {
 };
 
 using Message = http::request<GrowingBody>;
-using Moment = std::chrono::steady_clock::time_point;
 
 asio::ip::address CountedAs(const asio::ip::address& address) {
     if (!address.is_v6()) return address;
@@ -125,195 +122,35 @@ void SayBusy(int descriptor) {
     std::ignore = ::send(descriptor, BusyReply().data(), BusyReply().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
-class Crowd;
+/// Sheds a connection through its socket, whose number may belong to another connection once it has closed.
+struct Connection final : Occupant {
+    explicit Connection(tcp::socket& socket) : socket(&socket) {}
 
-/// A connection's place among the listener's connections, from its acceptance to its end.
-class Seat {
-public:
-    /// Waiting, as every new connection is, and without a login.
-    Seat(Crowd& crowd, const asio::ip::address& client, int descriptor);
-    ~Seat();
-    Seat(const Seat&) = delete;
+    void Shed(bool owed) override {
+        if (!socket->is_open()) return;
+        if (owed) SayBusy(socket->native_handle());
+        error_code ignored;
+        std::ignore = socket->shutdown(tcp::socket::shutdown_both, ignored);
+    }
 
-    /// While it waits for a request, it may be shed to make room for another connection.
-    void Wait();
-    void StopWaiting();
-    /// From then on it no longer counts against its address.
-    void LogIn();
-    /// False when the sockets have their share.
-    bool BecomeSocket();
-    /// `bytes` of the request under way have arrived; 0 once it is complete. Beyond the budget the slowest
-    /// request is shed, which may be this one.
-    void Hold(size_t bytes);
-    /// False once it has been shed.
-    bool Seated() const { return seated_; }
-
-private:
-    friend class Crowd;
-    void Leave();
-
-    Crowd& crowd_;
-    const asio::ip::address client_;
-    const int descriptor_;
-    std::optional<uint64_t> turn_;
-    bool seated_ = true, loggedIn_ = false, socket_ = false;
-    size_t held_ = 0;
-    Moment began_, waitingSince_;
+    tcp::socket* socket;
 };
 
-class Crowd {
-public:
-    Crowd(const ConnectionLimits& limits, size_t most)
-        : limits_(limits),
-          most_(most),
-          mostSockets_(limits.mostSockets ? limits.mostSockets : most * 9 / 10) {}
+/// A connection from its acceptance to its end, and its seat.
+struct Guest {
+    Guest(Seats& seats, std::string client, tcp::socket accepted)
+        : stream(std::move(accepted)),
+          connection(stream.socket()),
+          seat(seats, std::move(client), connection) {}
 
-    /// Sheds a waiting connection when one more from `client` would be too many; false when none waits. While
-    /// those of its address are too young to be shed, the address may have more than its share.
-    bool MakeRoom(const asio::ip::address& client) {
-        if (const auto count = withoutLogin_.find(client);
-            count != withoutLogin_.end() && count->second >= limits_.mostPerAddress) {
-            const auto waiting = waitingWithoutLogin_.find(client);
-            if (waiting == waitingWithoutLogin_.end()) return false;
-            if (Seat& longest = *waiting->second.begin()->second;
-                std::chrono::steady_clock::now() - longest.waitingSince_ >= limits_.sheddableAfter)
-                Shed(longest);
-        }
-        if (seated_ < most_) return true;
-        if (waiting_.empty()) return false;
-        Shed(*waiting_.begin()->second);
-        return true;
-    }
-
-    /// Whether many connections or much of what they sent have gone since it was last asked.
-    bool HasEbbed() {
-        const bool ebbed =
-            peakSeated_ >= seated_ + std::max<size_t>(100, peakSeated_ / 4) || peakHeld_ >= held_ + (8 << 20);
-        if (ebbed) std::tie(peakSeated_, peakHeld_) = std::pair(seated_, held_);
-        return ebbed;
-    }
-
-private:
-    friend class Seat;
-
-    void Sit(Seat& seat) {
-        peakSeated_ = std::max(peakSeated_, ++seated_);
-        ++withoutLogin_[seat.client_];
-    }
-    void Leave(Seat& seat) {
-        Hold(seat, 0);
-        --seated_;
-        if (seat.socket_) --sockets_;
-        if (!seat.loggedIn_) Forget(seat.client_);
-    }
-    void Forget(const asio::ip::address& client) {
-        if (--withoutLogin_[client] == 0) withoutLogin_.erase(client);
-    }
-    void LogIn(Seat& seat) {
-        if (seat.turn_) StopWaitingWithoutLogin(seat);
-        seat.loggedIn_ = true;
-        Forget(seat.client_);
-    }
-    bool BecomeSocket(Seat& seat) {
-        if (sockets_ >= mostSockets_) return false;
-        ++sockets_;
-        seat.socket_ = true;
-        return true;
-    }
-    void Wait(Seat& seat) {
-        seat.turn_ = ++turns_;
-        seat.waitingSince_ = std::chrono::steady_clock::now();
-        waiting_.emplace(*seat.turn_, &seat);
-        if (!seat.loggedIn_) waitingWithoutLogin_[seat.client_].emplace(*seat.turn_, &seat);
-    }
-    void StopWaiting(Seat& seat) {
-        const uint64_t turn = *std::exchange(seat.turn_, std::nullopt);
-        waiting_.erase(turn);
-        if (!seat.loggedIn_) StopWaitingWithoutLogin(seat, turn);
-    }
-    void StopWaitingWithoutLogin(Seat& seat) { StopWaitingWithoutLogin(seat, *seat.turn_); }
-    void StopWaitingWithoutLogin(Seat& seat, uint64_t turn) {
-        const auto from = waitingWithoutLogin_.find(seat.client_);
-        from->second.erase(turn);
-        if (from->second.empty()) waitingWithoutLogin_.erase(from);
-    }
-    void Hold(Seat& seat, size_t bytes) {
-        held_ = held_ - seat.held_ + bytes;
-        peakHeld_ = std::max(peakHeld_, held_);
-        if (bytes == 0)
-            unfinished_.erase(&seat);
-        else if (seat.held_ == 0 && unfinished_.insert(&seat).second)
-            seat.began_ = std::chrono::steady_clock::now();
-        seat.held_ = bytes;
-        while (held_ > limits_.unfinishedBytes && !unfinished_.empty()) Shed(Slowest());
-    }
-    /// The request that has brought the fewest bytes a second since it began.
-    Seat& Slowest() const {
-        const Moment now = std::chrono::steady_clock::now();
-        const auto pace = [&](const Seat* seat) {
-            const std::chrono::duration<double> taken = now - seat->began_;
-            return static_cast<double>(seat->held_) / std::max(taken.count(), 1e-9);
-        };
-        return **std::ranges::min_element(unfinished_, {}, pace);
-    }
-    /// Its coroutine ends when it next reads, and the descriptor goes with it. A request under way is told
-    /// why.
-    void Shed(Seat& seat) {
-        if (seat.held_ > 0) SayBusy(seat.descriptor_);
-        seat.StopWaiting();
-        seat.Leave();
-        ::shutdown(seat.descriptor_, SHUT_RDWR);
-    }
-
-    const ConnectionLimits limits_;
-    const size_t most_, mostSockets_;
-    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0;
-    /// Of the connections without a login.
-    std::map<asio::ip::address, size_t> withoutLogin_;
-    /// By the order in which they began to wait.
-    std::map<uint64_t, Seat*> waiting_;
-    std::map<asio::ip::address, std::map<uint64_t, Seat*>> waitingWithoutLogin_;
-    /// Those whose request is under way.
-    std::set<Seat*> unfinished_;
-    uint64_t turns_ = 0;
+    beast::tcp_stream stream;
+    /// Once it has become a socket, which has the stream then.
+    std::shared_ptr<SocketPeer> peer;
+    Connection connection;
+    Seat seat;
 };
 
-Seat::Seat(Crowd& crowd, const asio::ip::address& client, int descriptor)
-    : crowd_(crowd), client_(client), descriptor_(descriptor) {
-    crowd_.Sit(*this);
-    Wait();
-}
-
-Seat::~Seat() {
-    StopWaiting();
-    Leave();
-}
-
-void Seat::Wait() {
-    if (seated_ && !turn_) crowd_.Wait(*this);
-}
-
-void Seat::StopWaiting() {
-    if (turn_) crowd_.StopWaiting(*this);
-}
-
-void Seat::LogIn() {
-    if (seated_ && !loggedIn_) crowd_.LogIn(*this);
-}
-
-bool Seat::BecomeSocket() {
-    return seated_ && crowd_.BecomeSocket(*this);
-}
-
-void Seat::Hold(size_t bytes) {
-    if (seated_) crowd_.Hold(*this, bytes);
-}
-
-void Seat::Leave() {
-    if (std::exchange(seated_, false)) crowd_.Leave(*this);
-}
-
-using SeatPtr = std::unique_ptr<Seat>;
+using GuestPtr = std::unique_ptr<Guest>;
 
 /// What the rest of the server needs besides the connections: the database, the functions, content files.
 constexpr size_t reservedDescriptors = 100;
@@ -376,7 +213,7 @@ public:
     BeastListener(const asio::ip::address& address, uint16_t port, uint16_t datagramPort,
                   ConnectionLimits limits)
         : limits_(limits),
-          crowd_(limits, MostConnections(limits.most)),
+          seats_(limits, MostConnections(limits.most), [] { return std::chrono::steady_clock::now(); }),
           acceptor_(io_, {address, port}),
           datagrams_(io_, {address, datagramPort}),
           local_(acceptor_.local_endpoint()),
@@ -419,30 +256,31 @@ private:
         error_code error;
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
-        const asio::ip::address client = CountedAs(peer.address());
-        if (!crowd_.MakeRoom(client)) return TurnAway(socket);
+        const std::string client = CountedAs(peer.address()).to_string();
+        if (!seats_.MakeRoom(client)) return TurnAway(socket);
         std::ignore = socket.set_option(tcp::no_delay(true), error);
-        auto seat = std::make_unique<Seat>(crowd_, client, socket.native_handle());
-        asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket)), std::move(seat)), asio::detached);
+        asio::co_spawn(io_, Attend(std::make_unique<Guest>(seats_, client, std::move(socket))),
+                       asio::detached);
     }
 
     /// Serves one connection; an exception ends that connection alone.
-    asio::awaitable<void> Attend(beast::tcp_stream stream, SeatPtr seat) {
+    asio::awaitable<void> Attend(GuestPtr guest) {
+        beast::tcp_stream& stream = guest->stream;
+        Seat& seat = guest->seat;
         for (beast::flat_buffer buffer;;) {
             http::request_parser<GrowingBody> parser;
             parser.header_limit(largestHeader);
             parser.body_limit(limits_.largestBody);
             stream.expires_after(longestSilence);
             // Also one that sends its request byte by byte may be shed, so that it cannot keep others out.
-            seat->Wait();
-            const error_code error = co_await ReadRequest(stream, buffer, parser, *seat);
-            seat->StopWaiting();
-            seat->Hold(0);
-            if (!seat->Seated() || error == http::error::end_of_stream) co_return;
+            seat.Wait();
+            const error_code error = co_await ReadRequest(stream, buffer, parser, seat);
+            seat.StopWaiting();
+            seat.Hold(0);
+            if (!seat.Seated() || error == http::error::end_of_stream) co_return;
             if (error) co_return co_await RefuseUnreadable(stream, error);
             const Message& message = parser.get();
-            if (websocket::is_upgrade(message))
-                co_return co_await Converse(std::move(stream), message, std::move(seat));
+            if (websocket::is_upgrade(message)) co_return co_await Converse(std::move(guest), message);
             co_await Write(stream, service_->Serve(Plain(message)), message.keep_alive(),
                            message.method() == http::verb::head);
             if (!message.keep_alive()) co_return;
@@ -485,12 +323,14 @@ private:
     }
 
     /// The seat is kept until the socket closes.
-    asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr seat) {
-        if (!seat->BecomeSocket()) co_return co_await Write(stream, {503, std::string(busy)}, false, false);
-        const auto peer = std::make_shared<SocketPeer>(std::move(stream));
+    asio::awaitable<void> Converse(GuestPtr guest, const Message& upgrade) {
+        if (!guest->seat.BecomeSocket())
+            co_return co_await Write(guest->stream, {503, std::string(busy)}, false, false);
+        const auto peer = guest->peer = std::make_shared<SocketPeer>(std::move(guest->stream));
+        guest->connection.socket = &peer->socket.next_layer().socket();
         if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
             co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
-        seat->LogIn();
+        guest->seat.LogIn();
         error_code error;
         co_await peer->socket.async_accept(upgrade, asio::redirect_error(use_awaitable, error));
         peer->Flush();
@@ -519,13 +359,13 @@ private:
         for (asio::steady_timer timer(io_);;) {
             timer.expires_after(limits_.tidyEvery);
             co_await timer.async_wait(use_awaitable);
-            if (crowd_.HasEbbed()) malloc_trim(0);
+            if (seats_.HasEbbed()) malloc_trim(0);
         }
     }
 
     const ConnectionLimits limits_;
     /// Before the context, since the connections that it still holds at its end leave it.
-    Crowd crowd_;
+    Seats seats_;
     asio::io_context io_{1};
     tcp::acceptor acceptor_;
     udp::socket datagrams_;

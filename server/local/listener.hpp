@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "local/seats.hpp"
 
 namespace dizava::server {
 
@@ -46,27 +46,6 @@ public:
 
 protected:
     ~Service() = default;
-};
-
-/// How many connections a listener holds, and what they may hold. To let in one more, it sheds the one that
-/// has waited longest for a request, of the same address when that address has its share, and answers 503
-/// when none waits. An address is counted by `ClientOf`.
-struct ConnectionLimits {
-    /// 0 is as many as the process's descriptors allow, less those that the rest of the server needs.
-    size_t most = 0;
-    /// The rest are kept for requests, which sockets cannot take; 0 is nine tenths of `most`.
-    size_t mostSockets = 0;
-    /// Of one address, those on which no login has been shown.
-    size_t mostPerAddress = 256;
-    /// One of them is shed for another only once it has waited this long, so that many players behind one
-    /// address can log in at once.
-    std::chrono::milliseconds sheddableAfter{2000};
-    size_t largestBody = 256 << 10;
-    size_t largestBodyWithoutLogin = 4 << 10;
-    /// What has arrived of all requests under way. Beyond it the slowest of them is answered 503 and closed.
-    size_t unfinishedBytes = 64 << 20;
-    /// How often the listener sees whether a crowd has gone, to give back what it held.
-    std::chrono::milliseconds tidyEvery{5000};
 };
 
 /// What the connections of `address` are counted as: the address, or for IPv6 its /64, which one client

@@ -102,7 +102,8 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     EXPECT_EQ(sockets.back().Next(), R"({"cid":"1","pong":{}})");
     sockets.clear();
 
-    options.connections = {.most = 10, .mostSockets = 4, .mostPerAddress = 3, .sheddableAfter = {}};
+    options.connections = {
+        .most = 10, .mostSockets = 4, .mostSocketsPerAddress = 4, .mostPerAddress = 3, .sheddableAfter = {}};
     Restart();
     const Connections connections{server->Port(), ada.session->AuthToken()};
     std::vector<std::unique_ptr<Tcp>> held, loggedIn, idle;
@@ -127,9 +128,7 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     for (int i = 0; i < 2; ++i) idle.push_back(connections.From("127.0.0.1"));
     const auto fourth = connections.From("127.0.0.1");
     EXPECT_TRUE(Connections::Answers(*fourth));
-    // Told why once the server has read what it sent, which it reads on another thread than this request.
-    EXPECT_THAT(idle[0]->Read(), testing::AnyOf(testing::IsEmpty(), testing::StartsWith(busy)))
-        << "the address had its share without a login";
+    EXPECT_THAT(idle[0]->Read(), testing::StartsWith(busy)) << "the address had its share without a login";
     for (auto& connection : loggedIn) EXPECT_TRUE(connections.AnswersWithLogin(*connection));
 
     const auto other = connections.From("127.0.0.3");
@@ -138,7 +137,7 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     EXPECT_TRUE(Connections::Answers(*idle[2]));
     EXPECT_TRUE(Connections::Answers(*other));
 
-    options.connections = {.most = 2, .mostSockets = 2};
+    options.connections = {.most = 2, .mostSockets = 2, .mostSocketsPerAddress = 2};
     Restart();
     for (int i = 0; i < 2; ++i) {
         held.push_back(connections.From("127.0.0.2"));
@@ -167,12 +166,12 @@ TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTh
     const auto body = [](size_t size) {
         return std::string(R"({"objects":[]})") + std::string(size - 14, ' ');
     };
-    const size_t small = options.connections.largestBodyWithoutLogin;
+    const size_t small = 4 << 10;
     const std::pair<std::string, size_t> limits[] = {
         {"", small},
         {"Authorization: Basic " + ToBase64(server->Address().serverKey + ":") + "\r\n", small},
         {"Authorization: Bearer forged\r\n", small},
-        {login, options.connections.largestBody},
+        {login, 256 << 10},
     };
     for (const auto& [authorization, largest] : limits)
         for (const size_t size : {largest, largest + 1}) {
