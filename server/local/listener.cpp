@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "base/log.hpp"
+#include "local/connection.hpp"
 
 namespace dizava::server {
 namespace {
@@ -121,20 +122,6 @@ const std::string& BusyReply() {
 void SayBusy(int descriptor) {
     std::ignore = ::send(descriptor, BusyReply().data(), BusyReply().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
-
-/// Sheds a connection through its socket, whose number may belong to another connection once it has closed.
-struct Connection final : Occupant {
-    explicit Connection(tcp::socket& socket) : socket(&socket) {}
-
-    void Shed(bool owed) override {
-        if (!socket->is_open()) return;
-        if (owed) SayBusy(socket->native_handle());
-        error_code ignored;
-        std::ignore = socket->shutdown(tcp::socket::shutdown_both, ignored);
-    }
-
-    tcp::socket* socket;
-};
 
 /// A connection from its acceptance to its end, and its seat.
 struct Guest {
@@ -327,7 +314,7 @@ private:
         if (!guest->seat.BecomeSocket())
             co_return co_await Write(guest->stream, {503, std::string(busy)}, false, false);
         const auto peer = guest->peer = std::make_shared<SocketPeer>(std::move(guest->stream));
-        guest->connection.socket = &peer->socket.next_layer().socket();
+        guest->connection.Follow(peer->socket.next_layer().socket());
         if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
             co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
         guest->seat.LogIn();
@@ -376,6 +363,13 @@ private:
 };
 
 }  // namespace
+
+void Connection::Shed(bool owed) {
+    if (!socket_->is_open()) return;
+    if (owed) SayBusy(socket_->native_handle());
+    error_code ignored;
+    std::ignore = socket_->shutdown(tcp::socket::shutdown_both, ignored);
+}
 
 std::string ClientOf(const std::string& address) {
     error_code error;

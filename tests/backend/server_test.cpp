@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 #include <sys/socket.h>
 
+#include <boost/asio/io_context.hpp>
+
 #include "backend/fixture.hpp"
 #include "backend/raw.hpp"
 #include "base/encoding.hpp"
 #include "base/text.hpp"
+#include "local/connection.hpp"
 #include "local/hub.hpp"
 #include "support/backend/server_program.hpp"
 
@@ -340,6 +343,26 @@ TEST_F(LocalServer, TellsItsClocksTimeOverUdp) {
     const std::string answer =
         players.network.Exchange(address, server->TimePort(), '\x1b' + std::string(47, '\0'), 30);
     EXPECT_EQ(ToHex(answer.substr(40)), "83aa7e8080000000");
+}
+
+TEST(Connection, IsShedThroughItsSocketSoThatANumberPassedOnIsLeftAlone) {
+    namespace asio = boost::asio;
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    const int port = acceptor.local_endpoint().port();
+    const Tcp first(Tcp::ConnectTo(port));
+    asio::ip::tcp::socket served = acceptor.accept();
+    server::Connection connection(served);
+    const int number = served.native_handle();
+    Tcp second(Tcp::ConnectTo(port));
+    // As a connection's timer closes it, before its seat has gone.
+    served.close();
+    asio::ip::tcp::socket next = acceptor.accept();
+    ASSERT_EQ(next.native_handle(), number) << "the new client has the closed one's number";
+    connection.Shed(true);
+    boost::system::error_code error;
+    next.send(asio::buffer(std::string_view("served")), 0, error);
+    EXPECT_EQ(second.Read(), "served") << "neither told busy nor cut off";
 }
 
 /// A server whose one function runs the Lua that it is sent.
