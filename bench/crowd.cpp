@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -73,36 +74,45 @@ void MeasureCrowd() {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const double start = ResidentMegabytesOf(server.process);
 
-    std::vector<std::unique_ptr<Tcp>> crowd;
-    for (size_t socket = 0; socket < sockets; ++socket) {
-        crowd.push_back(std::make_unique<Tcp>(Tcp::ConnectTo(server.port, Address(socket).c_str())));
-        crowd.back()->Write(fmt::format(
-            "GET /ws?token={} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n",
-            tokens[socket / 8]));
-        if (!crowd.back()->Read().starts_with("HTTP/1.1 101"))
-            throw std::runtime_error("a socket was refused");
+    double slowest = 0, held = 0;
+    std::vector<double> after;
+    for (int flood = 0; flood < 5; ++flood) {
+        std::vector<std::unique_ptr<Tcp>> crowd;
+        for (size_t socket = 0; socket < sockets; ++socket) {
+            crowd.push_back(std::make_unique<Tcp>(Tcp::ConnectTo(server.port, Address(socket).c_str())));
+            crowd.back()->Write(fmt::format(
+                "GET /ws?token={} HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+                tokens[socket / 8]));
+            if (!crowd.back()->Read().starts_with("HTTP/1.1 101"))
+                throw std::runtime_error("a socket was refused");
+        }
+        for (size_t body = 0; body < bodies; ++body) {
+            crowd.push_back(
+                std::make_unique<Tcp>(Tcp::ConnectTo(server.port, Address(sockets + body).c_str())));
+            crowd.back()->Write(
+                fmt::format("POST /v2/rpc/none HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer {}\r\n"
+                            "Content-Length: 262000\r\n\r\n{}",
+                            tokens[body % tokens.size()], std::string(1000, 'x')));
+            if (body % 2000 == 0) slowest = std::max(slowest, HealthCheckSeconds(server.port));
+        }
+        held = std::max(held, ResidentMegabytesOf(server.process));
+        for (int check = 0; check < 10; ++check) slowest = std::max(slowest, HealthCheckSeconds(server.port));
+        LogIn(server.port, (1 << 20) + flood);
+        crowd.clear();
+        // The server gives back what it can every five seconds.
+        std::this_thread::sleep_for(std::chrono::seconds(12));
+        after.push_back(ResidentMegabytesOf(server.process));
     }
-    double slowest = 0;
-    for (size_t body = 0; body < bodies; ++body) {
-        crowd.push_back(std::make_unique<Tcp>(Tcp::ConnectTo(server.port, Address(sockets + body).c_str())));
-        crowd.back()->Write(
-            fmt::format("POST /v2/rpc/none HTTP/1.1\r\nHost: a\r\nAuthorization: Bearer {}\r\n"
-                        "Content-Length: 262000\r\n\r\n{}",
-                        tokens[body % tokens.size()], std::string(1000, 'x')));
-        if (body % 2000 == 0) slowest = std::max(slowest, HealthCheckSeconds(server.port));
-    }
-    const double held = ResidentMegabytesOf(server.process);
-    for (int check = 0; check < 10; ++check) slowest = std::max(slowest, HealthCheckSeconds(server.port));
-    LogIn(server.port, 1 << 20);
-    crowd.clear();
-    std::this_thread::sleep_for(std::chrono::minutes(1));
-    const double after = ResidentMegabytesOf(server.process);
 
-    const std::string size = fmt::format("{} sockets and {} slow bodies", sockets, bodies);
-    Report("slowest health check in a crowd", slowest, 1, "s", size);
-    Report("server memory a minute after a crowd", after / start, 1.2, "x",
-           fmt::format("{:.1f} against {:.1f} MB, {:.0f} MB in it", after, start, held));
+    const double early = std::max(after[0], after[1]),
+                 late = *std::max_element(after.begin() + 2, after.end());
+    Report("slowest health check in a crowd", slowest, 1, "s",
+           fmt::format("{} sockets and {} slow bodies, five times; a new player logged in each time", sockets,
+                       bodies));
+    Report("server memory after floods 3 to 5", late / early, 1.1, "x",
+           fmt::format("{:.1f} against {:.1f} MB after 1 and 2; {:.1f} MB before, {:.0f} MB in one", late,
+                       early, start, held));
 }
 
 }  // namespace dizava::bench

@@ -5,7 +5,6 @@
 #include <sys/socket.h>
 
 #include <algorithm>
-#include <atomic>
 #include <utility>
 
 #include <boost/asio.hpp>
@@ -13,14 +12,11 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
-#include <map>
-#include <mutex>
-#include <set>
 #include <thread>
 
 #include "base/log.hpp"
+#include "local/connection.hpp"
 #include "local/outbox.hpp"
-#include "local/watcher.hpp"
 
 namespace dizava::server {
 namespace {
@@ -38,21 +34,9 @@ using boost::system::error_code;
 constexpr size_t largestHeader = 64 << 10, largestFrame = 4096;
 constexpr auto longestSilence = 60s;
 
-/// The sockets that have a frame under way, and the replies that wait until they have none.
-struct Writers {
-    void Begin() { ++count; }
-    void End() {
-        if (--count == 0)
-            for (asio::steady_timer* reply : std::exchange(waiting, {})) reply->cancel();
-    }
-
-    int count = 0;
-    std::vector<asio::steady_timer*> waiting;
-};
-
 struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
-    SocketPeer(beast::tcp_stream stream, Writers& writers, Outboxes& outboxes)
-        : socket(std::move(stream)), writers(writers), outbox(outboxes, *this) {
+    SocketPeer(beast::tcp_stream stream, Outboxes& outboxes)
+        : socket(std::move(stream)), outbox(outboxes, *this) {
         socket.next_layer().expires_never();
         socket.read_message_max(largestFrame);
         socket.auto_fragment(false);
@@ -70,18 +54,15 @@ struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
     void Flush() {
         if (writing || outbox.empty() || !socket.is_open()) return;
         writing = true;
-        writers.Begin();
         socket.async_write(asio::buffer(outbox.front()),
                            [self = shared_from_this()](error_code error, size_t) {
                                self->writing = false;
-                               self->writers.End();
                                self->outbox.pop_front();
                                error ? self->Close() : self->Flush();
                            });
     }
 
     websocket::stream<beast::tcp_stream, false> socket;
-    Writers& writers;
     Outbox outbox;
     bool writing = false;
 };
@@ -116,7 +97,6 @@ struct GrowingBody {
 };
 
 using Message = http::request<GrowingBody>;
-using Moment = std::chrono::steady_clock::time_point;
 
 asio::ip::address CountedAs(const asio::ip::address& address) {
     if (!address.is_v6()) return address;
@@ -142,201 +122,21 @@ void SayBusy(int descriptor) {
     std::ignore = ::send(descriptor, BusyReply().data(), BusyReply().size(), MSG_DONTWAIT | MSG_NOSIGNAL);
 }
 
-class Crowd;
+/// A connection from its acceptance to its end, and its seat.
+struct Guest {
+    Guest(Seats& seats, std::string client, tcp::socket accepted)
+        : stream(std::move(accepted)),
+          connection(stream.socket()),
+          seat(seats, std::move(client), connection) {}
 
-/// A connection's place among the listener's connections, from its acceptance to its end.
-class Seat {
-public:
-    /// Waiting, as every new connection is, and without a login.
-    Seat(Crowd& crowd, const asio::ip::address& client, int descriptor);
-    ~Seat();
-    Seat(const Seat&) = delete;
-
-    /// While it waits for a request, it may be shed to make room for another connection.
-    void Wait();
-    void StopWaiting();
-    /// From then on it no longer counts against its address.
-    void LogIn();
-    /// False when the sockets have their share.
-    bool BecomeSocket();
-    /// `bytes` of the request under way have arrived; 0 once it is complete. Beyond the budget the slowest
-    /// request is shed, which may be this one.
-    void Hold(size_t bytes);
-    /// False once it has been shed.
-    bool Seated() const { return seated_; }
-
-private:
-    friend class Crowd;
-    void Leave();
-
-    Crowd& crowd_;
-    const asio::ip::address client_;
-    const int descriptor_;
-    std::optional<uint64_t> turn_;
-    bool seated_ = true, loggedIn_ = false, socket_ = false;
-    size_t held_ = 0;
-    Moment began_, waitingSince_;
+    beast::tcp_stream stream;
+    /// Once it has become a socket, which has the stream then.
+    std::shared_ptr<SocketPeer> peer;
+    Connection connection;
+    Seat seat;
 };
 
-class Crowd {
-public:
-    Crowd(const ConnectionLimits& limits, size_t most)
-        : limits_(limits),
-          most_(most),
-          mostSockets_(limits.mostSockets ? limits.mostSockets : most * 9 / 10) {}
-
-    /// Sheds a waiting connection when one more from `client` would be too many; false when none waits. While
-    /// those of its address are too young to be shed, the address may have more than its share.
-    bool MakeRoom(const asio::ip::address& client) {
-        if (const auto count = withoutLogin_.find(client);
-            count != withoutLogin_.end() && count->second >= limits_.mostPerAddress) {
-            const auto waiting = waitingWithoutLogin_.find(client);
-            if (waiting == waitingWithoutLogin_.end()) return false;
-            if (Seat& longest = *waiting->second.begin()->second;
-                std::chrono::steady_clock::now() - longest.waitingSince_ >= limits_.sheddableAfter)
-                Shed(longest);
-        }
-        if (seated_ < most_) return true;
-        if (waiting_.empty()) return false;
-        Shed(*waiting_.begin()->second);
-        return true;
-    }
-
-    size_t Seated() const { return seated_; }
-    /// The most connections that were open at once since `Renew`.
-    size_t Peak() const { return peakSinceRenewal_; }
-    void Renew() { peakSinceRenewal_ = seated_; }
-
-    /// Whether many connections or much of what they sent have gone since it was last asked.
-    bool HasEbbed() {
-        const bool ebbed =
-            peakSeated_ >= seated_ + std::max<size_t>(100, peakSeated_ / 4) || peakHeld_ >= held_ + (8 << 20);
-        if (ebbed) std::tie(peakSeated_, peakHeld_) = std::pair(seated_, held_);
-        return ebbed;
-    }
-
-private:
-    friend class Seat;
-
-    void Sit(Seat& seat) {
-        peakSeated_ = std::max(peakSeated_, ++seated_);
-        peakSinceRenewal_ = std::max(peakSinceRenewal_, seated_);
-        ++withoutLogin_[seat.client_];
-    }
-    void Leave(Seat& seat) {
-        Hold(seat, 0);
-        --seated_;
-        if (seat.socket_) --sockets_;
-        if (!seat.loggedIn_) Forget(seat.client_);
-    }
-    void Forget(const asio::ip::address& client) {
-        if (--withoutLogin_[client] == 0) withoutLogin_.erase(client);
-    }
-    void LogIn(Seat& seat) {
-        if (seat.turn_) StopWaitingWithoutLogin(seat);
-        seat.loggedIn_ = true;
-        Forget(seat.client_);
-    }
-    bool BecomeSocket(Seat& seat) {
-        if (sockets_ >= mostSockets_) return false;
-        ++sockets_;
-        seat.socket_ = true;
-        return true;
-    }
-    void Wait(Seat& seat) {
-        seat.turn_ = ++turns_;
-        seat.waitingSince_ = std::chrono::steady_clock::now();
-        waiting_.emplace(*seat.turn_, &seat);
-        if (!seat.loggedIn_) waitingWithoutLogin_[seat.client_].emplace(*seat.turn_, &seat);
-    }
-    void StopWaiting(Seat& seat) {
-        const uint64_t turn = *std::exchange(seat.turn_, std::nullopt);
-        waiting_.erase(turn);
-        if (!seat.loggedIn_) StopWaitingWithoutLogin(seat, turn);
-    }
-    void StopWaitingWithoutLogin(Seat& seat) { StopWaitingWithoutLogin(seat, *seat.turn_); }
-    void StopWaitingWithoutLogin(Seat& seat, uint64_t turn) {
-        const auto from = waitingWithoutLogin_.find(seat.client_);
-        from->second.erase(turn);
-        if (from->second.empty()) waitingWithoutLogin_.erase(from);
-    }
-    void Hold(Seat& seat, size_t bytes) {
-        held_ = held_ - seat.held_ + bytes;
-        peakHeld_ = std::max(peakHeld_, held_);
-        if (bytes == 0)
-            unfinished_.erase(&seat);
-        else if (seat.held_ == 0 && unfinished_.insert(&seat).second)
-            seat.began_ = std::chrono::steady_clock::now();
-        seat.held_ = bytes;
-        while (held_ > limits_.unfinishedBytes && !unfinished_.empty()) Shed(Slowest());
-    }
-    /// The request that has brought the fewest bytes a second since it began.
-    Seat& Slowest() const {
-        const Moment now = std::chrono::steady_clock::now();
-        const auto pace = [&](const Seat* seat) {
-            const std::chrono::duration<double> taken = now - seat->began_;
-            return static_cast<double>(seat->held_) / std::max(taken.count(), 1e-9);
-        };
-        return **std::ranges::min_element(unfinished_, {}, pace);
-    }
-    /// Its coroutine ends when it next reads, and the descriptor goes with it. A request under way is told
-    /// why.
-    void Shed(Seat& seat) {
-        if (seat.held_ > 0) SayBusy(seat.descriptor_);
-        seat.StopWaiting();
-        seat.Leave();
-        ::shutdown(seat.descriptor_, SHUT_RDWR);
-    }
-
-    const ConnectionLimits limits_;
-    const size_t most_, mostSockets_;
-    size_t seated_ = 0, sockets_ = 0, held_ = 0, peakSeated_ = 0, peakHeld_ = 0, peakSinceRenewal_ = 0;
-    /// Of the connections without a login.
-    std::map<asio::ip::address, size_t> withoutLogin_;
-    /// By the order in which they began to wait.
-    std::map<uint64_t, Seat*> waiting_;
-    std::map<asio::ip::address, std::map<uint64_t, Seat*>> waitingWithoutLogin_;
-    /// Those whose request is under way.
-    std::set<Seat*> unfinished_;
-    uint64_t turns_ = 0;
-};
-
-Seat::Seat(Crowd& crowd, const asio::ip::address& client, int descriptor)
-    : crowd_(crowd), client_(client), descriptor_(descriptor) {
-    crowd_.Sit(*this);
-    Wait();
-}
-
-Seat::~Seat() {
-    StopWaiting();
-    Leave();
-}
-
-void Seat::Wait() {
-    if (seated_ && !turn_) crowd_.Wait(*this);
-}
-
-void Seat::StopWaiting() {
-    if (turn_) crowd_.StopWaiting(*this);
-}
-
-void Seat::LogIn() {
-    if (seated_ && !loggedIn_) crowd_.LogIn(*this);
-}
-
-bool Seat::BecomeSocket() {
-    return seated_ && crowd_.BecomeSocket(*this);
-}
-
-void Seat::Hold(size_t bytes) {
-    if (seated_) crowd_.Hold(*this, bytes);
-}
-
-void Seat::Leave() {
-    if (std::exchange(seated_, false)) crowd_.Leave(*this);
-}
-
-using SeatPtr = std::unique_ptr<Seat>;
+using GuestPtr = std::unique_ptr<Guest>;
 
 /// What the rest of the server needs besides the connections: the database, the functions, content files.
 constexpr size_t reservedDescriptors = 100;
@@ -399,34 +199,24 @@ public:
     BeastListener(const asio::ip::address& address, uint16_t port, uint16_t datagramPort,
                   ConnectionLimits limits)
         : limits_(limits),
-          crowd_(limits, MostConnections(limits.most)),
+          seats_(limits, MostConnections(limits.most), [] { return std::chrono::steady_clock::now(); }),
           acceptor_(io_, {address, port}),
           datagrams_(io_, {address, datagramPort}),
           local_(acceptor_.local_endpoint()),
-          datagramPort_(datagrams_.local_endpoint().port()) {
-        watchers_.push_back(std::make_unique<Watcher>(io_));
-    }
+          datagramPort_(datagrams_.local_endpoint().port()) {}
 
+    /// The connections' coroutines end with `io_`, whose sockets are still there for them.
     ~BeastListener() override {
-        stopping_ = true;
-        // Which ends a wait in accept.
-        ::shutdown(acceptor_.native_handle(), SHUT_RDWR);
-        if (accepting_.joinable()) accepting_.join();
         io_.stop();
         if (thread_.joinable()) thread_.join();
-        // Nothing runs from here on. What waits on the watchers is destroyed first, which hands the
-        // coroutines that waited over to `io_`; they end with it, while the watchers are still there for
-        // their sockets.
-        for (const auto& watcher : watchers_) watcher->Stop();
-        for (const auto& watcher : watchers_) watcher->ShutDown();
     }
 
     void Start(Service& service) override {
         service_ = &service;
+        asio::co_spawn(io_, Accept(), asio::detached);
         asio::co_spawn(io_, AnswerDatagrams(), asio::detached);
         asio::co_spawn(io_, Tidy(), asio::detached);
         thread_ = std::thread([this] { io_.run(); });
-        accepting_ = std::thread([this] { Accept(); });
     }
 
     int Port() const override { return local_.port(); }
@@ -434,26 +224,17 @@ public:
     bool IsLoopback() const override { return local_.address().is_loopback(); }
 
 private:
-    /// On a thread of its own. A reactor's record of each socket is made on the thread that takes the socket.
-    /// Made here, they are not scattered among what connections hold for a while, which the allocator can
-    /// then give back once a crowd has gone.
-    void Accept() {
-        while (!stopping_) {
-            const int descriptor = ::accept4(acceptor_.native_handle(), nullptr, nullptr, SOCK_CLOEXEC);
-            if (descriptor < 0) {
-                // Out of descriptors or memory, which takes a while to pass.
-                if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
-                    std::this_thread::sleep_for(100ms);
-                continue;
-            }
-            tcp::socket socket(Watching());
+    asio::awaitable<void> Accept() {
+        for (asio::steady_timer pause(io_);;) {
             error_code error;
-            std::ignore = socket.assign(local_.protocol(), descriptor, error);
-            if (error) {
-                ::close(descriptor);
+            tcp::socket socket = co_await acceptor_.async_accept(asio::redirect_error(use_awaitable, error));
+            if (!error) {
+                Receive(std::move(socket));
                 continue;
             }
-            asio::post(io_, [this, socket = std::move(socket)]() mutable { Receive(std::move(socket)); });
+            // Most likely out of descriptors, which takes a while to pass.
+            pause.expires_after(100ms);
+            co_await pause.async_wait(use_awaitable);
         }
     }
 
@@ -461,33 +242,32 @@ private:
         error_code error;
         const auto peer = socket.remote_endpoint(error);
         if (error) return;
-        const asio::ip::address client = CountedAs(peer.address());
-        if (!crowd_.MakeRoom(client)) return TurnAway(socket);
+        const std::string client = CountedAs(peer.address()).to_string();
+        if (!seats_.MakeRoom(client)) return TurnAway(socket);
         std::ignore = socket.set_option(tcp::no_delay(true), error);
-        auto seat = std::make_unique<Seat>(crowd_, client, socket.native_handle());
-        asio::co_spawn(io_, Attend(beast::tcp_stream(std::move(socket)), std::move(seat)), asio::detached);
+        asio::co_spawn(io_, Attend(std::make_unique<Guest>(seats_, client, std::move(socket))),
+                       asio::detached);
     }
 
     /// Serves one connection; an exception ends that connection alone.
-    asio::awaitable<void> Attend(beast::tcp_stream stream, SeatPtr seat) {
+    asio::awaitable<void> Attend(GuestPtr guest) {
+        beast::tcp_stream& stream = guest->stream;
+        Seat& seat = guest->seat;
         for (beast::flat_buffer buffer;;) {
             http::request_parser<GrowingBody> parser;
             parser.header_limit(largestHeader);
             parser.body_limit(limits_.largestBody);
             stream.expires_after(longestSilence);
             // Also one that sends its request byte by byte may be shed, so that it cannot keep others out.
-            seat->Wait();
-            const error_code error = co_await ReadRequest(stream, buffer, parser, *seat);
-            seat->StopWaiting();
-            seat->Hold(0);
-            if (!seat->Seated() || error == http::error::end_of_stream) co_return;
+            seat.Wait();
+            const error_code error = co_await ReadRequest(stream, buffer, parser, seat);
+            seat.StopWaiting();
+            seat.Hold(0);
+            if (!seat.Seated() || error == http::error::end_of_stream) co_return;
             if (error) co_return co_await RefuseUnreadable(stream, error);
             const Message& message = parser.get();
-            if (websocket::is_upgrade(message))
-                co_return co_await Converse(std::move(stream), message, std::move(seat));
-            HttpReply reply = service_->Serve(Plain(message));
-            co_await LetEventsGoFirst();
-            co_await Write(stream, std::move(reply), message.keep_alive(),
+            if (websocket::is_upgrade(message)) co_return co_await Converse(std::move(guest), message);
+            co_await Write(stream, service_->Serve(Plain(message)), message.keep_alive(),
                            message.method() == http::verb::head);
             if (!message.keep_alive()) co_return;
             if (buffer.capacity() > largestFrame) buffer.shrink_to_fit();
@@ -528,29 +308,15 @@ private:
         co_return error;
     }
 
-    /// So that whoever has the reply to a request can count on its events being on their way. A frame waits
-    /// in its socket's outbox until the one before it has been written, which the watcher tells on its way
-    /// here; and a peer may be slow to read, so this waits a millisecond at most.
-    asio::awaitable<void> LetEventsGoFirst() {
-        if (writers_.count == 0) co_return;
-        asio::steady_timer reply(io_, 1ms);
-        struct Waiting {
-            ~Waiting() { std::erase(writers.waiting, &reply); }
-            Writers& writers;
-            asio::steady_timer& reply;
-        } waiting{writers_, reply};
-        writers_.waiting.push_back(&reply);
-        error_code cancelled;
-        co_await reply.async_wait(asio::redirect_error(use_awaitable, cancelled));
-    }
-
     /// The seat is kept until the socket closes.
-    asio::awaitable<void> Converse(beast::tcp_stream stream, const Message& upgrade, SeatPtr seat) {
-        if (!seat->BecomeSocket()) co_return co_await Write(stream, {503, std::string(busy)}, false, false);
-        const auto peer = std::make_shared<SocketPeer>(std::move(stream), writers_, outboxes_);
+    asio::awaitable<void> Converse(GuestPtr guest, const Message& upgrade) {
+        if (!guest->seat.BecomeSocket())
+            co_return co_await Write(guest->stream, {503, std::string(busy)}, false, false);
+        const auto peer = guest->peer = std::make_shared<SocketPeer>(std::move(guest->stream), outboxes_);
+        guest->connection.Follow(peer->socket.next_layer().socket());
         if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
             co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
-        seat->LogIn();
+        guest->seat.LogIn();
         error_code error;
         co_await peer->socket.async_accept(upgrade, asio::redirect_error(use_awaitable, error));
         peer->Flush();
@@ -574,78 +340,37 @@ private:
         }
     }
 
-    Watcher::Executor Watching() {
-        const std::scoped_lock lock(watching_);
-        return watchers_.back()->Take();
-    }
-
-    /// Gives back what a crowd held once it has gone. The allocator keeps much of it unless asked, and a
-    /// reactor all its records of sockets.
+    /// Gives back what a crowd held once it has gone, which the allocator keeps much of unless asked.
     asio::awaitable<void> Tidy() {
         for (asio::steady_timer timer(io_);;) {
             timer.expires_after(limits_.tidyEvery);
             co_await timer.async_wait(use_awaitable);
-            const bool ended = EndUnusedWatchers();
-            if (crowd_.HasEbbed() || ended) malloc_trim(0);
-            RenewWatcherAfterACrowd();
+            if (seats_.HasEbbed()) malloc_trim(0);
         }
-    }
-
-    /// Only this thread changes `watchers_`, so it reads them without the lock. While two retired watchers
-    /// still have sockets, a new crowd goes to the records that the last one left.
-    void RenewWatcherAfterACrowd() {
-        const size_t peak = crowd_.Peak();
-        if (peak < limits_.renewReactorAfter || crowd_.Seated() > peak / 4 || watchers_.size() > 2) return;
-        auto watcher = std::make_unique<Watcher>(io_);
-        {
-            const std::scoped_lock lock(watching_);
-            watchers_.back()->Retire();
-            watchers_.push_back(std::move(watcher));
-        }
-        crowd_.Renew();
-        LogInfo("After a crowd of {} connections, new ones go to a new reactor", peak);
-    }
-
-    /// Whether one has ended.
-    bool EndUnusedWatchers() {
-        std::vector<std::unique_ptr<Watcher>> unused;
-        {
-            const std::scoped_lock lock(watching_);
-            for (auto watcher = watchers_.begin(); watcher != watchers_.end();)
-                if ((*watcher)->Unused()) {
-                    unused.push_back(std::move(*watcher));
-                    watcher = watchers_.erase(watcher);
-                } else {
-                    ++watcher;
-                }
-        }
-        if (unused.empty()) return false;
-        unused.clear();
-        LogInfo("The reactor of an earlier crowd has ended");
-        return true;
     }
 
     const ConnectionLimits limits_;
-    /// First, since the connections that the context still holds at its end leave it.
-    Crowd crowd_;
+    /// Before the context, since the connections that it still holds at its end leave it.
+    Seats seats_;
     /// Before the context too, whose sockets have their outboxes there.
     Outboxes outboxes_{limits_.largestOutbox, limits_.allOutboxes};
-    /// Before the context, whose connections have their sockets there. The last takes new sockets.
-    std::vector<std::unique_ptr<Watcher>> watchers_;
-    /// Over `watchers_`, which the thread that accepts reads.
-    std::mutex watching_;
     asio::io_context io_{1};
     tcp::acceptor acceptor_;
     udp::socket datagrams_;
     const tcp::endpoint local_;
     const int datagramPort_;
     Service* service_ = nullptr;
-    Writers writers_;
-    std::thread thread_, accepting_;
-    std::atomic<bool> stopping_ = false;
+    std::thread thread_;
 };
 
 }  // namespace
+
+void Connection::Shed(bool owed) {
+    if (!socket_->is_open()) return;
+    if (owed) SayBusy(socket_->native_handle());
+    error_code ignored;
+    std::ignore = socket_->shutdown(tcp::socket::shutdown_both, ignored);
+}
 
 std::string ClientOf(const std::string& address) {
     error_code error;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "local/seats.hpp"
 
 namespace dizava::server {
 
@@ -46,35 +46,6 @@ public:
 
 protected:
     ~Service() = default;
-};
-
-/// How many connections a listener holds, and what they may hold. To let in one more, it sheds the one that
-/// has waited longest for a request, of the same address when that address has its share, and answers 503
-/// when none waits. An address is counted by `ClientOf`.
-struct ConnectionLimits {
-    /// 0 is as many as the process's descriptors allow, less those that the rest of the server needs.
-    size_t most = 0;
-    /// The rest are kept for requests, which sockets cannot take; 0 is nine tenths of `most`.
-    size_t mostSockets = 0;
-    /// Of one address, those on which no login has been shown.
-    size_t mostPerAddress = 256;
-    /// One of them is shed for another only once it has waited this long, so that many players behind one
-    /// address can log in at once.
-    std::chrono::milliseconds sheddableAfter{2000};
-    size_t largestBody = 256 << 10;
-    size_t largestBodyWithoutLogin = 4 << 10;
-    /// What has arrived of all requests under way. Beyond it the slowest of them is answered 503 and closed.
-    size_t unfinishedBytes = 64 << 20;
-    /// What a socket may have yet to write; a peer further behind has stopped reading, and is closed.
-    size_t largestOutbox = 256 << 10;
-    /// What all sockets together may have yet to write. Beyond it the peer furthest behind is closed.
-    size_t allOutboxes = 64 << 20;
-    /// Once this many connections have been open at once and three quarters of them have gone, new ones are
-    /// watched by a new reactor, and the old one ends with the last of its own, giving back its record of
-    /// each.
-    size_t renewReactorAfter = 4096;
-    /// How often the listener sees whether a crowd has gone, to give back what it held.
-    std::chrono::milliseconds tidyEvery{5000};
 };
 
 /// What the connections of `address` are counted as: the address, or for IPv6 its /64, which one client

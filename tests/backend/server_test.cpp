@@ -1,10 +1,13 @@
 #include <fmt/core.h>
+#include <sys/socket.h>
+
+#include <boost/asio/io_context.hpp>
 
 #include "backend/fixture.hpp"
 #include "backend/raw.hpp"
 #include "base/encoding.hpp"
-#include "base/log.hpp"
 #include "base/text.hpp"
+#include "local/connection.hpp"
 #include "local/hub.hpp"
 #include "support/backend/server_program.hpp"
 
@@ -102,7 +105,8 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     EXPECT_EQ(sockets.back().Next(), R"({"cid":"1","pong":{}})");
     sockets.clear();
 
-    options.connections = {.most = 10, .mostSockets = 4, .mostPerAddress = 3, .sheddableAfter = {}};
+    options.connections = {
+        .most = 10, .mostSockets = 4, .mostSocketsPerAddress = 4, .mostPerAddress = 3, .sheddableAfter = {}};
     Restart();
     const Connections connections{server->Port(), ada.session->AuthToken()};
     std::vector<std::unique_ptr<Tcp>> held, loggedIn, idle;
@@ -127,9 +131,7 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     for (int i = 0; i < 2; ++i) idle.push_back(connections.From("127.0.0.1"));
     const auto fourth = connections.From("127.0.0.1");
     EXPECT_TRUE(Connections::Answers(*fourth));
-    // Told why once the server has read what it sent, which it reads on another thread than this request.
-    EXPECT_THAT(idle[0]->Read(), testing::AnyOf(testing::IsEmpty(), testing::StartsWith(busy)))
-        << "the address had its share without a login";
+    EXPECT_THAT(idle[0]->Read(), testing::StartsWith(busy)) << "the address had its share without a login";
     for (auto& connection : loggedIn) EXPECT_TRUE(connections.AnswersWithLogin(*connection));
 
     const auto other = connections.From("127.0.0.3");
@@ -138,7 +140,7 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
     EXPECT_TRUE(Connections::Answers(*idle[2]));
     EXPECT_TRUE(Connections::Answers(*other));
 
-    options.connections = {.most = 2, .mostSockets = 2};
+    options.connections = {.most = 2, .mostSockets = 2, .mostSocketsPerAddress = 2};
     Restart();
     for (int i = 0; i < 2; ++i) {
         held.push_back(connections.From("127.0.0.2"));
@@ -158,66 +160,6 @@ TEST(ConnectionLimits, CountAnIpv6ClientByItsSlash64) {
     for (const auto& [address, client] : cases) EXPECT_EQ(server::ClientOf(address), client) << address;
 }
 
-/// Waits for the log lines of the listener's threads.
-class WatchedLog {
-public:
-    WatchedLog() {
-        SetLogSink([this](LogLevel, std::string_view line) {
-            const std::scoped_lock lock(mutex_);
-            lines_.emplace_back(line);
-            changed_.notify_all();
-        });
-    }
-    ~WatchedLog() { SetLogSink({}); }
-    WatchedLog(const WatchedLog&) = delete;
-
-    /// Whether a line has `part` within 10 seconds; each line answers once.
-    bool Shows(std::string_view part) {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(10), [&] {
-            const auto line = std::ranges::find_if(
-                lines_, [&](const std::string& each) { return each.find(part) != std::string::npos; });
-            if (line == lines_.end()) return false;
-            lines_.erase(line);
-            return true;
-        });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<std::string> lines_;
-};
-
-TEST_F(LocalServer, AfterACrowdServesNewConnectionsOnANewReactorAndEndsTheOldOneWithItsLastSocket) {
-    WatchedLog log;
-    options.connections.renewReactorAfter = 8;
-    options.connections.tidyEvery = std::chrono::milliseconds(10);
-    Restart();
-    const Connections connections{server->Port(), ada.session->AuthToken()};
-    std::optional<RawSocket> stays(std::in_place, players.network, server->Port(),
-                                   "/ws?token=" + ada.session->AuthToken());
-    for (int round = 0; round < 2; ++round) {
-        std::vector<std::unique_ptr<Tcp>> crowd;
-        for (int i = 0; i < 12; ++i) {
-            crowd.push_back(connections.From("127.0.0.1"));
-            EXPECT_TRUE(Connections::Answers(*crowd.back()));
-        }
-        crowd.clear();
-        ASSERT_TRUE(log.Shows("new ones go to a new reactor")) << round;
-        EXPECT_TRUE(Connections::Answers(*connections.From("127.0.0.1")));
-        stays->Send(R"({"cid":"1","ping":{}})");
-        EXPECT_EQ(stays->Next(), R"({"cid":"1","pong":{}})") << "the first reactor still watches it";
-        if (round == 0) continue;
-        // The second one's sockets are gone, and it has ended.
-        ASSERT_TRUE(log.Shows("has ended"));
-    }
-    stays.reset();
-    EXPECT_TRUE(log.Shows("has ended")) << "with the last socket of the first";
-    const auto after = connections.From("127.0.0.1");
-    EXPECT_TRUE(connections.AnswersWithLogin(*after));
-}
-
 TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTheSlowest) {
     const std::string login = "Authorization: Bearer " + ada.session->AuthToken() + "\r\n";
     const auto head = [](const std::string& authorization, size_t size) {
@@ -227,12 +169,12 @@ TEST_F(LocalServer, HoldsWhatHasArrivedOfUnfinishedBodiesWithinABudgetAndShedsTh
     const auto body = [](size_t size) {
         return std::string(R"({"objects":[]})") + std::string(size - 14, ' ');
     };
-    const size_t small = options.connections.largestBodyWithoutLogin;
+    const size_t small = 4 << 10;
     const std::pair<std::string, size_t> limits[] = {
         {"", small},
         {"Authorization: Basic " + ToBase64(server->Address().serverKey + ":") + "\r\n", small},
         {"Authorization: Bearer forged\r\n", small},
-        {login, options.connections.largestBody},
+        {login, 256 << 10},
     };
     for (const auto& [authorization, largest] : limits)
         for (const size_t size : {largest, largest + 1}) {
@@ -304,6 +246,52 @@ TEST_F(LocalServer, ClosesSocketsThatHaveStoppedReadingOnceTheyAreFarBehindAndKe
             EXPECT_LT(drained.messages, said) << example.why;
         }
     }
+}
+
+/// A text frame from a client, masked with a key of zeros, which leaves its bytes as they are.
+std::string ClientFrame(std::string_view text) {
+    return std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + std::string(text);
+}
+
+TEST_F(LocalServer, StopsWithRequestsAndFramesUnderWay) {
+    const Connections connections{server->Port(), ada.session->AuthToken()};
+    // Sockets that never read, so that frames to them stay under way; one of each many pings stalls without
+    // being hung up on.
+    std::vector<std::unique_ptr<Tcp>> stalled;
+    for (const int pings : {300, 600, 1200, 2400}) {
+        stalled.push_back(connections.From("127.0.0.1"));
+        const int smallest = 1;
+        setsockopt(stalled.back()->descriptor, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        ASSERT_EQ(connections.Upgrade(*stalled.back()), "HTTP/1.1 101 Switching Protocols");
+        std::string frames;
+        for (int ping = 0; ping < pings; ++ping) frames += ClientFrame(R"({"cid":"1","ping":{}})");
+        stalled.back()->Write(frames);
+    }
+    std::vector<std::unique_ptr<Tcp>> unfinished;
+    for (int i = 0; i < 4; ++i) {
+        unfinished.push_back(connections.From("127.0.0.2"));
+        unfinished.back()->Write("PUT /v2/storage HTTP/1.1\r\nHost: a\r\nContent-Length: 100\r\n\r\n{");
+    }
+    std::mutex mutex;
+    std::condition_variable changed;
+    int answered = 0;
+    std::vector<std::jthread> askers;
+    for (int asker = 0; asker < 4; ++asker)
+        askers.emplace_back([&, connection = connections.From("127.0.0.3")] {
+            while (Connections::Answers(*connection)) {
+                const std::scoped_lock lock(mutex);
+                ++answered;
+                changed.notify_all();
+            }
+        });
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return answered >= 200; });
+    }
+    server.reset();
+    askers.clear();
+    Restart();
+    EXPECT_TRUE(Connections::Answers(*connections.From("127.0.0.1")));
 }
 
 TEST_F(LocalServer, RefusesForgedAndExpiredTokensAndOthersPrivateObjects) {
@@ -423,6 +411,26 @@ TEST_F(LocalServer, TellsItsClocksTimeOverUdp) {
     const std::string answer =
         players.network.Exchange(address, server->TimePort(), '\x1b' + std::string(47, '\0'), 30);
     EXPECT_EQ(ToHex(answer.substr(40)), "83aa7e8080000000");
+}
+
+TEST(Connection, IsShedThroughItsSocketSoThatANumberPassedOnIsLeftAlone) {
+    namespace asio = boost::asio;
+    asio::io_context io;
+    asio::ip::tcp::acceptor acceptor(io, {asio::ip::make_address("127.0.0.1"), 0});
+    const int port = acceptor.local_endpoint().port();
+    const Tcp first(Tcp::ConnectTo(port));
+    asio::ip::tcp::socket served = acceptor.accept();
+    server::Connection connection(served);
+    const int number = served.native_handle();
+    Tcp second(Tcp::ConnectTo(port));
+    // As a connection's timer closes it, before its seat has gone.
+    served.close();
+    asio::ip::tcp::socket next = acceptor.accept();
+    ASSERT_EQ(next.native_handle(), number) << "the new client has the closed one's number";
+    connection.Shed(true);
+    boost::system::error_code error;
+    next.send(asio::buffer(std::string_view("served")), 0, error);
+    EXPECT_EQ(second.Read(), "served") << "neither told busy nor cut off";
 }
 
 /// A server whose one function runs the Lua that it is sent.
