@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "base/date_time.hpp"
-#include "local/listener.hpp"
-#include "local/target.hpp"
+#include "local/net/listener.hpp"
+#include "local/net/target.hpp"
 
 namespace dizava::server {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "local/dispatcher.hpp"
+#include "local/calls/dispatcher.hpp"
 
 namespace dizava::server {
 namespace {

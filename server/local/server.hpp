@@ -5,7 +5,7 @@
 #include <string>
 
 #include "base/files.hpp"
-#include "local/listener.hpp"
+#include "local/net/listener.hpp"
 #include "platform/backend.hpp"
 #include "platform/clock.hpp"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "local/seats.hpp"
+#include "local/net/seats.hpp"
 
 namespace dizava {
 namespace {

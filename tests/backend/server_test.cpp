@@ -7,8 +7,8 @@
 #include "backend/raw.hpp"
 #include "base/encoding.hpp"
 #include "base/text.hpp"
-#include "local/connection.hpp"
-#include "local/hub.hpp"
+#include "local/net/connection.hpp"
+#include "local/net/hub.hpp"
 #include "support/backend/server_program.hpp"
 
 namespace dizava {

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "fuzz/mutator.hpp"
-#include "local/dispatcher.hpp"
+#include "local/calls/dispatcher.hpp"
 #include "local/server.hpp"
 
 namespace dizava {
