@@ -29,13 +29,13 @@ void AdsController::ShowInterstitialAds(std::function<void(bool)> interstitialCa
 }
 
 void AdsController::ShowRewarded() {
-    // The section gift's video is followed to its end, which may come after its box or its scene has gone.
-    const bool forSectionGift =
-        ShopController::instance->rewardedVideoSource == RewardedVideoSource::FinishPuzzle2X;
-    MyAdManager::ShowRewardedAd([forSectionGift](RewardedAdResult result) {
+    const RewardedVideoSource source = ShopController::instance->rewardedVideoSource;
+    MyAdManager::ShowRewardedAd([source](RewardedAdResult result) {
         const bool rewarded = result == RewardedAdResult::Rewarded;
-        if (forSectionGift) return SectionGiftAnimator::DoubleVideoEnded(rewarded);
-        if (rewarded && instance) instance->RewardUser();
+        // The section gift's video is followed to its end, with a reward or without.
+        if (source == RewardedVideoSource::FinishPuzzle2X)
+            return SectionGiftAnimator::DoubleVideoEnded(rewarded);
+        if (rewarded && instance) instance->RewardUser(source);
     });
 }
 
@@ -43,9 +43,9 @@ bool AdsController::AvailableRewardedAd() {
     return MyAdManager::IsRewardedAdReady();
 }
 
-void AdsController::RewardUser() {
+void AdsController::RewardUser(RewardedVideoSource source) {
     ShopController& shop = *ShopController::instance;
-    switch (shop.rewardedVideoSource) {
+    switch (source) {
         case RewardedVideoSource::DailyGift2X:
             return shop.AnimateCoin(GiftPaid(DailyGiftController::instance->credittoadd, true));
         case RewardedVideoSource::FinishPuzzle2X: return SectionGiftAnimator::DoubleVideoEnded(true);

@@ -4,6 +4,8 @@
 
 namespace dizava {
 
+enum class RewardedVideoSource;
+
 /// The density that the canvas stands for, in units to the inch.
 inline constexpr float canvasDpi = 280;
 
@@ -25,11 +27,13 @@ public:
     static void HideBanner();
     /// The callback is told whether an interstitial was shown and has closed.
     static void ShowInterstitialAds(std::function<void(bool)> interstitialCallback);
-    /// A video that is watched to its end pays by ShopController::rewardedVideoSource.
+    /// A video that is watched to its end pays by ShopController::rewardedVideoSource as it was when the
+    /// video was asked for, since its reward may come once another video has been asked for, or the scene has
+    /// gone.
     static void ShowRewarded();
     static bool AvailableRewardedAd();
 
-    void RewardUser();
+    void RewardUser(RewardedVideoSource source);
     void AdjustLayoutForBanner();
 
     void Awake() override;

@@ -260,6 +260,31 @@ TEST_F(Adverts, TheSectionGiftsVideoPaysItsDoubleOnceWheneverItsRewardComes) {
     }
 }
 
+TEST_F(Adverts, AVideosLateRewardPaysByItsOwnOfferWhenAnotherHasBeenAskedFor) {
+    // The backfill network serves the videos, keeps a second one ready, and grants a reward after a close.
+    options.settings.Set("mediation_fill=banner");
+    options.settings.Set("backfill_fill=banner,rewarded");
+    Begin(8);
+    Backfill().rewardDelay = 0.9;
+    Play().SolveLevel();
+    game->WaitForButton("DoubleCollect");
+    game->Wait(1);
+    const int before = Progress().credit();
+    game->Tap("ShopButton");
+    game->Wait(1);
+    game->Back();
+    game->Wait(1);
+    game->Tap("watchButton");
+    game->WaitUntil("the shop's video's end", [] { return !Service<AdStage>().ShownFullScreen(); });
+    game->Wait(0.1);
+    game->Back();
+    game->Wait(0.5);
+    game->Tap("DoubleCollect");  // before the shop's reward has come
+    game->Wait(10);
+    Play().ReachLevel();
+    EXPECT_EQ(Progress().credit() - before, 20 + 40) << "the shop's video and the doubled gift";
+}
+
 TEST_F(Adverts, TheBannerCoversNoControl) {
     const auto expectClear = [&] {
         game->Wait(1.5);
