@@ -25,7 +25,9 @@ float PreviewCellSide(Vec2 container, int rowCount, int columnCount) {
 
 void LevelCreatorUI::ShowPuzzle() {
     if (!puzzle && !puzzles.empty()) puzzle = puzzles.front();
-    if (puzzle) bench_.Start(loadGrid(*puzzle, ++latestBuild_));
+    if (!puzzle) return;
+    previewed_ = *puzzle;
+    bench_.Start(loadGrid(*puzzle, ++latestBuild_));
 }
 
 void LevelCreatorUI::NextPuzzle() {
@@ -88,6 +90,10 @@ Steps LevelCreatorUI::setGrid(int rowCount, int columnCount) {
     cellSide = PreviewCellSide(containerSize, rowCount, columnCount);
     cellSpacing = cellSide / 10;
     co_yield NextFrame{};
+}
+
+void LevelCreatorUI::KeepPreviewCurrent() {
+    if (puzzle && !trying && previewed_ != *puzzle) ShowPuzzle();
 }
 
 void LevelCreatorUI::FitPreview(Vec2 container) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
 
     static constexpr const char* recordGapsFile = "sonikisehirolmayanlar.txt";
 
+    /// Builds the preview anew when the shown record is no longer the one it shows, as after a job changed
+    /// it. A re-solve shows its result itself.
+    void KeepPreviewCurrent();
     /// Fits the shown grid's cells to the space that the preview may use now, which follows the window.
     void FitPreview(Vec2 container);
 
@@ -98,6 +102,8 @@ private:
     LevelCreator& generator_;
     /// A preview that is still being built ends when a later one starts.
     int latestBuild_ = 0;
+    /// The record as the latest preview shows it.
+    std::optional<Puzzle> previewed_;
 };
 
 struct GridEdit {

@@ -73,6 +73,7 @@ void LabelAt(const std::string& text, ImVec2 position, ImFont* font) {
 
 void DrawAuthoringPanel(LevelCreatorUI& screen, ImFont* largeFont) {
     if (!screen.puzzle) return ImGui::TextUnformatted("No record is selected.");
+    screen.KeepPreviewCurrent();
     const Puzzle& record = *screen.puzzle;
     ImGui::Text("Level %s   %s, %s   %d x %d   wheel %s", record.name.c_str(),
                 record.puzzleUpperDisplay.c_str(), record.puzzleName.c_str(), record.rowCount,

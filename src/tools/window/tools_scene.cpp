@@ -71,16 +71,21 @@ void ToolsScene::DrawWorkArea() {
 
 void ToolsScene::DrawJobs() {
     ImGui::BeginChild("jobs", {0, 0}, true);
+    // The tab bar would show a clicked tab's jobs only from the next frame on, and until then the previous
+    // tab's buttons would take a press; so the jobs follow the click at once.
+    const auto& groups = CommandGroups();
     if (ImGui::BeginTabBar("groups")) {
-        for (const auto& [title, commands] : CommandGroups()) {
-            if (!ImGui::BeginTabItem(title.c_str())) continue;
-            ImGui::BeginChild("commands");
-            for (const Command& command : commands) DrawCommand(command);
-            ImGui::EndChild();
-            ImGui::EndTabItem();
+        for (size_t group = 0; group < groups.size(); ++group) {
+            const bool isOpen = ImGui::BeginTabItem(groups[group].title.c_str());
+            if (ImGui::IsItemClicked()) shownGroup_ = group;
+            if (isOpen) ImGui::EndTabItem();
         }
         ImGui::EndTabBar();
     }
+    const auto& [title, commands] = groups.at(shownGroup_);
+    ImGui::BeginChild(title.c_str());
+    for (const Command& command : commands) DrawCommand(command);
+    ImGui::EndChild();
     ImGui::EndChild();
 }
 

@@ -20,6 +20,8 @@ public:
     /// Closes at once unless records have unsaved changes.
     void AskToClose() { closeAsked_ = true; }
     bool IsClosed() const { return closed_; }
+    /// The title of the group whose jobs the window shows.
+    const std::string& ShownGroup() const { return CommandGroups().at(shownGroup_).title; }
 
 private:
     void DrawTopBar();
@@ -37,6 +39,7 @@ private:
     PositionTester positionTester_;
     /// What stands in the input fields, by command.
     std::map<const Command*, Arguments> arguments_;
+    size_t shownGroup_ = 0;
     bool showsOverlay_ = false, closeAsked_ = false, closed_ = false;
 };
 
