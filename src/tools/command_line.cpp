@@ -16,7 +16,7 @@ namespace {
 struct Options {
     ToolFolders folders{DefaultDataFolder(), AssetsFolder()};
     std::string selection;
-    bool save = false;
+    bool save = false, keepFindings = false;
 };
 
 struct Subcommand {
@@ -34,7 +34,10 @@ void AddOptions(CLI::App& parser, Options& options) {
     parser.add_option("--data-dir", options.folders.data, "The folder that file names are relative to")
         ->capture_default_str();
     parser.add_option("--assets", options.folders.assets, "The folder of built assets");
-    parser.add_flag("--save", options.save, "Store the changed records, unless the job fails");
+    parser.add_flag("--save", options.save,
+                    "Store the changed records, unless the job fails or the validator finds faults in them");
+    parser.add_flag("--keep-findings", options.keepFindings,
+                    "With --save, store them even with the validator's findings");
 }
 
 /// A list, because the parser keeps the address of each argument.
@@ -58,7 +61,7 @@ void ReadLinesFromFiles(Subcommand& subcommand, Workbench& bench) {
     for (size_t i = 0; const Parameter& parameter : subcommand.command.parameters) {
         std::string& argument = subcommand.arguments[i++];
         if (parameter.kind == Parameter::Kind::Lines && !argument.empty())
-            argument = JobFiles(bench).ReadRequired(argument);
+            argument = JobFiles(bench).ReadRequiredLines(argument);
     }
 }
 
@@ -67,9 +70,8 @@ int Run(Subcommand& subcommand, Toolbox& tools, const Options& options) {
     subcommand.command.Start(tools, options.selection, subcommand.arguments);
     tools.bench.RunUntilIdle();
     if (tools.bench.HasFailed()) return 1;
-    if (options.save)
-        tools.store.Save();
-    else if (const size_t changed = tools.store.Changed().size())
+    if (options.save) return tools.Save(options.keepFindings, "give --keep-findings").empty() ? 0 : 1;
+    if (const size_t changed = tools.store.Changed().size())
         LogWarning("{} record(s) changed, but without --save nothing is stored", changed);
     return 0;
 }

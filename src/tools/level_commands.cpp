@@ -16,6 +16,24 @@ void MakeLevels(Toolbox& tools, const Arguments& given) {
     tools.bench.Start(tools.MakeLevels(assets / given[1], assets / given[2], NumberIn(given[0])));
 }
 
+/// A report on no levels would only say that level 1 is missing.
+void RequireLevels(Toolbox& tools) {
+    if (!tools.store.All().empty()) return;
+    const std::filesystem::path& folder = tools.store.Folder();
+    throw std::runtime_error(exists(folder) ? "There are no level records in " + folder.string()
+                                            : "There is no level folder " + folder.string());
+}
+
+void Validate(Toolbox& tools, const Arguments&) {
+    RequireLevels(tools);
+    tools.bench.Start(tools.validator.Validate());
+}
+
+void RunTests(Toolbox& tools, const Arguments&) {
+    RequireLevels(tools);
+    tools.bench.Start(tools.validator.RunAllTests());
+}
+
 void Solve(Toolbox& tools, const Arguments& given) {
     tools.generator.inputField = given[0];
     tools.generator.SolvePuzzle();
@@ -100,17 +118,13 @@ Commands LayoutCommands() {
 Commands ValidatorCommands() {
     constexpr auto validator = &Toolbox::validator;
     return {
-        {"validate", "Run every test on all levels", {}, Call(validator, &PuzzleTester::Validate)},
+        {"validate", "Run every test on all levels", {}, Validate},
         {"list-levels",
          "List the words of all levels",
          {{"to", "AllPuzzleWords.txt"}},
          Call(validator, &PuzzleTester::PrintAllPuzlesWords),
          "Liste Cikar"},
-        {"run-tests",
-         "Run the nine tests that uncrossed levels pass too",
-         {},
-         Call(validator, &PuzzleTester::RunAllTests),
-         "Run All Tests"},
+        {"run-tests", "Run the nine tests that uncrossed levels pass too", {}, RunTests, "Run All Tests"},
         {"test-metadata",
          "Test only the names, keys and colours",
          {},
@@ -152,7 +166,8 @@ Commands ImporterCommands() {
          {{"from"}},
          ImportExchangeFile},
         {"export-exchange",
-         "Write the selected records to <file-number>.json; without a start, the numbering goes on",
+         "Write the selected records to <file-number>.json, numbered from the start; without one, from 1, "
+         "or in the window from where the last export ended",
          {{"file-number", "1", Number}, {"start-number", "", Number}},
          ExportExchangeFile},
         {"uncross-one", "Uncross one record", {}, Call(importer, &LevelImporter::MakeUncrossedSingle)},

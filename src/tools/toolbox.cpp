@@ -1,6 +1,7 @@
 #include "tools/toolbox.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "base/log.hpp"
 #include "tools/core/sections.hpp"
@@ -19,6 +20,33 @@ void Toolbox::Select(std::string_view selection) {
     if (std::ranges::count(selected, screen.puzzle) == 0)
         screen.puzzle = selected.empty() ? nullptr : selected.front();
     importer.singlePuzzle = screen.puzzle;
+}
+
+Words Toolbox::FindingsOfChanges() {
+    std::vector<Puzzle> stored = store.Stored();
+    Records before;
+    for (Puzzle& record : stored) before.push_back(&record);
+    std::map<std::string, int> known;
+    for (const std::string& finding : validator.Findings(before)) ++known[finding];
+    Words found = validator.Findings(store.All());
+    std::erase_if(found, [&](const std::string& finding) { return known[finding]-- > 0; });
+    return found;
+}
+
+Words Toolbox::Save(bool keepFindings, std::string_view howToKeep) {
+    store.CheckCanSave();
+    Words findings = store.Changed().empty() ? Words{} : FindingsOfChanges();
+    if (!findings.empty()) {
+        LogWarning("The validator finds {} fault(s) in the changed records:\n{}", findings.size(),
+                   AsLines(findings));
+        if (!keepFindings) {
+            bench.Fail(fmt::format("Nothing was saved. Mend the records, or {} to save them as they are",
+                                   howToKeep));
+            return findings;
+        }
+    }
+    store.Save();
+    return {};
 }
 
 Steps Toolbox::MakeLevels(std::filesystem::path gridWords, std::filesystem::path cities, uint64_t seed) {

@@ -8,9 +8,9 @@ using Importer = ToolsTest;
 TEST_F(Importer, NamesShufflesAndMarksTheLines) {
     Store(Level("1", "KALE"));
     Write("lines.txt", AsLines(Words(10, "KALEM, KEL ")));
-    ASSERT_EQ(
-        Run({"import", "lines.txt", "1", "ada,iri", "111111,222222", "paris", "PARIS", "PARİS", "--save"}),
-        0);
+    ASSERT_EQ(Run({"import", "lines.txt", "1", "ada,iri", "111111,222222", "paris", "PARIS", "PARİS",
+                   "--save", "--keep-findings"}),
+              0);
     Words described;
     const auto stored = Stored();
     for (const Puzzle& level : std::span(stored).subspan(1)) {
@@ -60,14 +60,16 @@ TEST_F(Importer, MovesGridsThroughAnExchangeFile) {
               R"("isHorizontal":true,"isBonusWord":false}]}]})");
 
     ASSERT_EQ(Run({"export-exchange", "4", "--records", "2,1"}), 0);
-    ASSERT_EQ(Run({"import-exchange", "4.json", "--records", "1", "--save"}), 0);
+    ASSERT_EQ(Run({"import-exchange", "4.json", "--records", "1", "--save", "--keep-findings"}), 0);
     EXPECT_EQ(Stored()[0].PuzzleWords, Stored()[1].PuzzleWords);
     EXPECT_EQ(Stored()[0].puzzleName, "KULE 1");
 }
 
 TEST_F(Importer, GivesOneCityItsNamesAndNoMore) {
     Write("lines.txt", AsLines(Words(55, "KALEM")));
-    ASSERT_EQ(Run({"import", "lines.txt", "0", "a,b,c,d,e,f,g", ",,,,,,", "k", "KEY", "name", "--save"}), 0);
+    ASSERT_EQ(Run({"import", "lines.txt", "0", "a,b,c,d,e,f,g", ",,,,,,", "k", "KEY", "name", "--save",
+                   "--keep-findings"}),
+              0);
     EXPECT_EQ(Run({"name-as-bangkok"}), 1);
     ASSERT_EQ(Run({"name-as-bangkok", "--records", "1-54", "--save"}), 0);
     ASSERT_EQ(Run({"name-as-canal-city", "--records", "55", "--save"}), 0);

@@ -66,7 +66,7 @@ TEST_F(Generator, SolvesEachLineIntoItsRecordAndStoresOnlyOnRequest) {
     EXPECT_EQ(Run({"solve", "lines.txt"}), 0);
     EXPECT_EQ(Stored()[0], Level("1", "ESKİ"));
 
-    EXPECT_EQ(Run({"solve", "lines.txt", "--save"}), 0);
+    EXPECT_EQ(Run({"solve", "lines.txt", "--save", "--keep-findings"}), 0);
     EXPECT_THAT(log, HasSubstr("==============2/2=============="));
     const auto levels = LoadLevels(Levels());
     EXPECT_THAT(WordsOf(levels[0]), ElementsAre("KİTAP", "TAKİP", "TİP"));

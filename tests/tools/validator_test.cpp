@@ -1,5 +1,6 @@
 #include "tools/core/sections.hpp"
 #include "tools/layout/grid_checks.hpp"
+#include "tools/layout/grid_shapes.hpp"
 #include "tools/toolbox.hpp"
 #include "tools/tools_fixture.hpp"
 
@@ -16,6 +17,7 @@ City SoundCity() {
         level.LettersInPuzzle = "KALEM" + ToUtf8(U'а' + i);
         PutInSection(level, {"PARIS", "PARİS", fmt::format("paris{}", i / 9 + 1), "KULE", "#112233"}, i);
         if (TakesBonusWord(i)) level.PuzzleWords.push_back({4, 0, "ELMA", true, true});
+        FitGridToWords(level);
     }
     return city;
 }
@@ -51,13 +53,13 @@ TEST_F(Validator, ReportsEachKindOfFault) {
          {"1=>K L", "1=>K L"}},
         {[](City& c) { c[0].LettersInPuzzle = "KEL"; }, {"1=>KALE"}},
         {[](City& c) { c[0].PuzzleWords[1].word = "KAL"; }, {"1=>KAL"}},
-        {[](City& c) { c[0].PuzzleWords.push_back({0, 0, "KALEM", true}); },
+        {[](City& c) { c[0].PuzzleWords.push_back({0, 0, "KALEM", true}), c[0].columnCount = 5; },
          {"1=>KALE has no independent cell", "1=>KALEM has no independent cell"}},
         {[](City& c) { c[7].PuzzleWords[1].isBonusWord = true; },
          {"8=> has bonus word but should not have "}},
-        {[](City& c) { c[11].PuzzleWords.pop_back(); }, {"12=> has no bonus word"}},
+        {[](City& c) { c[11].PuzzleWords.pop_back(), c[11].rowCount = 3; }, {"12=> has no bonus word"}},
         {[](City& c) { c[15].PuzzleWords[1].isBonusWord = true; }, {"16=> has more than one "}},
-        {[](City& c) { c[11].PuzzleWords[2] = {0, 3, "ELMA", false, true}; },
+        {[](City& c) { c[11].PuzzleWords[2] = {0, 3, "ELMA", false, true}, c[11].rowCount = 4; },
          {"12=>ELMA is bonus word and has adjacent cell"}},
         {[](City& c) { c[5].puzzleUpperLevel = c[6].puzzleUpperDisplay = "ROME"; },
          {"PARIS has wrong upper level", "PARIS has wrong upper level display"}},
@@ -67,11 +69,24 @@ TEST_F(Validator, ReportsEachKindOfFault) {
          {"1 has wrong level name number", "9 has wrong name number"}},
         {[](City& c) { c.resize(1), c[0].puzzleLevel = c[0].puzzleName = c[0].LevelColor = ""; },
          {"1 has wrong level name number", "1 has wrong name number", "1=> has no readable color"}},
-        {[](City& c) { c[0].PuzzleWords[1].startRow = 2; }, {"1 puzzle has independent parts "}},
+        {[](City& c) { c[0].PuzzleWords[1].startRow = 2, c[0].rowCount = 5; },
+         {"1 puzzle has independent parts "}},
         {[](City& c) { c[0].rowCount = 2; },
          {"1=>KEL lies outside the grid", "1=> KEL lies outside the grid"}},
         {[](City& c) { c[0].PuzzleWords.clear(); }, {"1=> it has no words"}},
         {[](City& c) { c.resize(2), c[1].name = "3"; }, {"2=> is missing"}},
+        {[](City& c) { c[0].LettersInPuzzle = "KALEMSÖZLÜK"; },
+         {"1=> has a wheel of 11 letters, not 3 to 7"}},
+        {[](City& c) {
+             c[0].LettersInPuzzle = "AL", c[0].PuzzleWords = {{0, 0, "AL", true}};
+             FitGridToWords(c[0]);
+         },
+         {"1=>AL", "1=> has a wheel of 2 letters, not 3 to 7"}},
+        {[](City& c) { c[0].rowCount = 10, c[1].columnCount = 10; },
+         {"1=> has a grid of 10 by 4, larger than 9 by 9", "1=> has an empty bottom row",
+          "2=> has a grid of 3 by 10, larger than 9 by 9", "2=> has an empty right column"}},
+        {[](City& c) { ShiftWords(c[0], 1, 1), ++c[0].rowCount, ++c[0].columnCount; },
+         {"1=> has an empty top row", "1=> has an empty left column"}},
     };
     for (const auto& [damage, expected] : cases) {
         City city = SoundCity();

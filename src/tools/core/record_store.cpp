@@ -54,7 +54,13 @@ Records RecordStore::Changed() {
     return changed;
 }
 
-void RecordStore::Save() {
+std::vector<Puzzle> RecordStore::Stored() const {
+    std::vector<Puzzle> stored;
+    for (const auto& [name, record] : stored_) stored.push_back(record);
+    return stored;
+}
+
+void RecordStore::CheckCanSave() {
     const Records changed = Changed();
     for (const Puzzle* record : changed)
         if (const std::string why = WhyUnloadable(*record); !why.empty())
@@ -68,6 +74,11 @@ void RecordStore::Save() {
             "Nothing was saved. Level {} would be missing, and the game loads only levels numbered from 1 "
             "without a gap",
             missing));
+}
+
+void RecordStore::Save() {
+    CheckCanSave();
+    const Records changed = Changed();
     create_directories(folder_);
     for (const Puzzle* record : changed) {
         WriteFileAtomically(LevelPath(folder_, record->name), SerializePuzzle(*record));

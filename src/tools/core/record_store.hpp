@@ -26,7 +26,12 @@ public:
     void Put(const Puzzle& record) { records_[record.name] = record; }
 
     Records Changed();
-    /// Writes each changed record atomically. Throws before writing any if the game could not load one.
+    /// The records as their files hold them, in level order.
+    std::vector<Puzzle> Stored() const;
+    const std::filesystem::path& Folder() const { return folder_; }
+    /// Throws when the game could not load a changed record, or the set would have a gap.
+    void CheckCanSave();
+    /// Writes each changed record atomically. Throws before writing any when `CheckCanSave` does.
     void Save();
 
 private:
@@ -40,7 +45,7 @@ private:
 
     std::filesystem::path folder_;
     std::map<std::string, Puzzle, LevelOrder> records_;
-    std::map<std::string, Puzzle> stored_;
+    std::map<std::string, Puzzle, LevelOrder> stored_;
 };
 
 }  // namespace dizava::tools

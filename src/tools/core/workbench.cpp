@@ -1,7 +1,10 @@
 #include "tools/core/workbench.hpp"
 
+#include <algorithm>
+
 #include "base/files.hpp"
 #include "base/log.hpp"
+#include "base/text.hpp"
 
 namespace dizava::tools {
 namespace {
@@ -9,6 +12,20 @@ namespace {
 std::string WithoutByteOrderMark(std::string text) {
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     return text;
+}
+
+/// Why the text is not lines of UTF-8 text; empty when it is.
+std::string WhyNotLines(std::string_view text) {
+    for (int number = 1; const std::string& line : Split(text, '\n')) {
+        const std::u32string letters = ToCodePoints(line);
+        if (ToUtf8(letters) != line)
+            return fmt::format("line {} holds bytes that are not UTF-8 text; save it as UTF-8", number);
+        if (std::ranges::any_of(
+                letters, [](char32_t c) { return (c < U' ' && c != U'\t' && c != U'\r') || c == 0x7F; }))
+            return fmt::format("line {} holds a control character, as a binary file does", number);
+        ++number;
+    }
+    return "";
 }
 
 }  // namespace
@@ -57,6 +74,13 @@ std::string JobFiles::readFileIntoString(const std::string& name, std::string_vi
 std::string JobFiles::ReadRequired(const std::string& name) const {
     if (auto text = ReadFile(PathOf(name))) return WithoutByteOrderMark(std::move(*text));
     throw std::runtime_error("not exist..." + PathOf(name).string());
+}
+
+std::string JobFiles::ReadRequiredLines(const std::string& name) const {
+    std::string text = ReadRequired(name);
+    if (const std::string why = WhyNotLines(text); !why.empty())
+        throw std::runtime_error(fmt::format("{}: {}", PathOf(name).string(), why));
+    return text;
 }
 
 void JobFiles::Write(const std::string& name, std::string_view text) const {

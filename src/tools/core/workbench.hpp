@@ -51,6 +51,8 @@ public:
     std::string readFileIntoString(const std::string& name, std::string_view whenMissing = "not exist...");
     /// For an input that the job cannot do without: throws when it is missing.
     std::string ReadRequired(const std::string& name) const;
+    /// The same, for lines of words: throws when the file is not UTF-8 text.
+    std::string ReadRequiredLines(const std::string& name) const;
     void Write(const std::string& name, std::string_view text) const;
 
 private:

@@ -42,24 +42,38 @@ Steps PuzzleTester::RunAllTests() {
 }
 
 Steps PuzzleTester::Validate() {
-    co_yield RunNineTests();
-    co_yield TestPuzzleIndependentParts();
-    co_yield TestPuzzlesLoadable();
+    co_yield RunEveryTest();
     LogResult();
     LogInfo("Test End...");
 }
 
+Words PuzzleTester::Findings(Records records) {
+    PuzzleTester checker(bench_);
+    checker.AllPuzzles = std::move(records);
+    checker.logsDetails_ = false;
+    for (Steps tests = checker.RunEveryTest(); tests.Advance();) {
+    }
+    return checker.findings_;
+}
+
 void PuzzleTester::RunMetaDataTest() {
     result.clear();
-    findingCount_ = 0;
+    findings_.clear();
     bench_.Start(TestPuzzlesMetaData());
     LogResult();
 }
 
+Steps PuzzleTester::RunEveryTest() {
+    co_yield RunNineTests();
+    co_yield TestPuzzleIndependentParts();
+    co_yield TestPuzzlesLoadable();
+    co_yield TestPuzzlesSize();
+}
+
 Steps PuzzleTester::RunNineTests() {
-    LogInfo("Test Starts...");
+    if (logsDetails_) LogInfo("Test Starts...");
     result.clear();
-    findingCount_ = 0;
+    findings_.clear();
     co_yield TestDuplicatePuzzles();
     co_yield TestDuplicateWords();
     co_yield TestIsFoundTrueWords();
@@ -111,7 +125,7 @@ Steps PuzzleTester::TestGererateGivenLetters() {
 
 Steps PuzzleTester::TestDictionary() {
     const auto dictionary = WordDictionary::Load(bench_.assetsFolder / dictionaryResource);
-    LogInfo("{}", dictionary.Size());
+    if (logsDetails_) LogInfo("{}", dictionary.Size());
     return Report("<<<<<<<<<<<< Test Dictionary >>>>>>>>>>>>", [&](const Puzzle& record) {
         Words findings;
         for (const std::string& word : WordsOf(record))
@@ -131,7 +145,8 @@ Steps PuzzleTester::TestPuzzlesBonusWord() {
 }
 
 Steps PuzzleTester::TestPuzzlesMetaData() {
-    return Report("<<<<<<<<<<<< Test Puzzle's MetaData >>>>>>>>>>>>", MetaDataFindings(AllPuzzles));
+    return Report("<<<<<<<<<<<< Test Puzzle's MetaData >>>>>>>>>>>>",
+                  MetaDataFindings(AllPuzzles, logsDetails_));
 }
 
 Steps PuzzleTester::TestPuzzleIndependentParts() {
@@ -153,10 +168,14 @@ Steps PuzzleTester::TestPuzzlesLoadable() {
     return Report("<<<<<<<<<<<< Test Loadable Records >>>>>>>>>>>>", findings);
 }
 
+Steps PuzzleTester::TestPuzzlesSize() {
+    return Report("<<<<<<<<<<<< Test Level Size >>>>>>>>>>>>", TestLevelSize);
+}
+
 Steps PuzzleTester::Report(std::string header, Words findings) {
     result += header + "\n";
     result += findings.empty() ? "============== PASSED ==============\n" : AsLines(findings);
-    findingCount_ += findings.size();
+    std::ranges::move(findings, back_inserter(findings_));
     co_yield NextFrame{};
 }
 
@@ -178,7 +197,7 @@ Steps PuzzleTester::ReportWords(std::string header,
 
 void PuzzleTester::LogResult() {
     WriteLog(LogLevel::Info, result);
-    if (findingCount_ > 0) bench_.Fail(fmt::format("{} finding(s)", findingCount_));
+    if (!findings_.empty()) bench_.Fail(fmt::format("{} finding(s)", findings_.size()));
 }
 
 }  // namespace dizava::tools

@@ -13,10 +13,13 @@ class PuzzleTester {
 public:
     explicit PuzzleTester(Workbench& bench) : bench_(bench) {}
 
+    /// The findings of every test of `Validate` on these records, with no report and no failure.
+    Words Findings(Records records);
+
     /// The nine tests that every layout must pass, crossed or not.
     Steps RunAllTests();
-    /// Those, the connectivity test and the test that the game can load the records. Any finding is a
-    /// failure.
+    /// Those, the connectivity test, the test that the game can load the records and the test of their
+    /// sizes. Any finding is a failure.
     Steps Validate();
     void RunMetaDataTest();
 
@@ -31,6 +34,7 @@ public:
     Steps TestPuzzlesMetaData();
     Steps TestPuzzleIndependentParts();
     Steps TestPuzzlesLoadable();
+    Steps TestPuzzlesSize();
 
     // puzzle_tester_listings.cpp
     Steps PrintAllPuzlesWords(std::string filenameto);
@@ -45,6 +49,7 @@ public:
 
 private:
     Steps RunNineTests();
+    Steps RunEveryTest();
     Steps Report(std::string header, Words findings);
     Steps Report(std::string header, const std::function<Words(const Puzzle&)>& findingsOf);
     /// One finding for each record that has such words, listing them.
@@ -53,7 +58,9 @@ private:
     void LogResult();
 
     Workbench& bench_;
-    size_t findingCount_ = 0;
+    Words findings_;
+    /// Whether the tests log what they count and compare, beside their report.
+    bool logsDetails_ = true;
 };
 
 }  // namespace dizava::tools

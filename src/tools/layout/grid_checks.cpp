@@ -1,8 +1,11 @@
 #include "tools/layout/grid_checks.hpp"
 
+#include <fmt/core.h>
+
 #include <map>
 
 #include "base/text.hpp"
+#include "tools/layout/grid_shapes.hpp"
 
 namespace dizava::tools {
 namespace {
@@ -54,6 +57,26 @@ Words TestBonusWord(const Puzzle& puzzle) {
     for (const PuzzleWord& entry : puzzle.PuzzleWords)
         if (entry.isBonusWord && SumOver(entry, counts) != Length(entry.word))
             findings.push_back(puzzle.name + "=>" + entry.word + " is bonus word and has adjacent cell");
+    return findings;
+}
+
+Words TestLevelSize(const Puzzle& puzzle) {
+    Words findings;
+    if (const int letters = Length(puzzle.LettersInPuzzle);
+        letters < fewestWheelLetters || letters > mostWheelLetters)
+        findings.push_back(fmt::format("{}=> has a wheel of {} letters, not {} to {}", puzzle.name, letters,
+                                       fewestWheelLetters, mostWheelLetters));
+    if (std::max(puzzle.rowCount, puzzle.columnCount) > largestGridSide)
+        findings.push_back(fmt::format("{}=> has a grid of {} by {}, larger than {} by {}", puzzle.name,
+                                       puzzle.rowCount, puzzle.columnCount, largestGridSide,
+                                       largestGridSide));
+    const auto used = UsedAreaOf(puzzle);
+    if (!used) return findings;
+    for (const auto& [isEmpty, edge] : {std::pair{used->first.row > 0, "top row"},
+                                        {used->last.row < puzzle.rowCount - 1, "bottom row"},
+                                        {used->first.column > 0, "left column"},
+                                        {used->last.column < puzzle.columnCount - 1, "right column"}})
+        if (isEmpty) findings.push_back(puzzle.name + "=> has an empty " + edge);
     return findings;
 }
 

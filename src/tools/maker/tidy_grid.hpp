@@ -3,11 +3,9 @@
 #include <optional>
 
 #include "tools/core/word_lists.hpp"
+#include "tools/layout/grid_checks.hpp"
 
 namespace dizava::tools {
-
-/// Larger grids make the letters too small on a phone.
-inline constexpr int largestGridSide = 9;
 
 /// A record holding the most compact of a few crosswords of `words`, with `bonusWord` lying apart from it
 /// unless that is empty. Nothing when none of them is small enough.

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float authoringWidth = 620;
 constexpr float logHeight = 190;
+constexpr const char* keepFindingsButton = "Keep findings and save";
 
 void DrawInput(const Parameter& parameter, std::string& value) {
     if (parameter.kind == Parameter::Kind::Lines)
@@ -51,6 +52,12 @@ void ToolsScene::DrawTopBar() {
     if (ImGui::Button("Stop jobs")) tools_.bench.StopAll();
     ImGui::EndDisabled();
     ImGui::SameLine();
+    if (wasRefused_ && ChangedRecords() == refusedRecords_) {
+        ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.6f, 0.2f, 0.15f, 1));
+        if (ImGui::Button(keepFindingsButton)) Save(true);
+        ImGui::PopStyleColor();
+        ImGui::SameLine();
+    }
     // Wrapped, so that a narrow window shows all of it.
     ImGui::TextWrapped("%s   %s", tools_.generator.messageText.c_str(), tools_.importer.infoText.c_str());
 }
@@ -128,8 +135,17 @@ void ToolsScene::ApplySelection() {
     });
 }
 
-void ToolsScene::Save() {
-    tools_.bench.Attempt([&] { tools_.store.Save(); });
+void ToolsScene::Save(bool keepFindings) {
+    tools_.bench.Attempt([&] {
+        wasRefused_ = !tools_.Save(keepFindings, fmt::format("press \"{}\"", keepFindingsButton)).empty();
+        refusedRecords_ = wasRefused_ ? ChangedRecords() : std::vector<Puzzle>{};
+    });
+}
+
+std::vector<Puzzle> ToolsScene::ChangedRecords() {
+    std::vector<Puzzle> changed;
+    for (const Puzzle* record : tools_.store.Changed()) changed.push_back(*record);
+    return changed;
 }
 
 }  // namespace dizava::tools

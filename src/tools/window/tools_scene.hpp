@@ -2,7 +2,9 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
+#include "gameplay/records/puzzle.hpp"
 #include "tools/commands.hpp"
 #include "tools/jobs/position_tester.hpp"
 #include "tools/window/log_view.hpp"
@@ -30,7 +32,8 @@ private:
     void DrawCommand(const Command& command);
     void DrawCloseDialog();
     void ApplySelection();
-    void Save();
+    void Save(bool keepFindings = false);
+    std::vector<Puzzle> ChangedRecords();
 
     Toolbox& tools_;
     std::string selection_;
@@ -39,6 +42,10 @@ private:
     PositionTester positionTester_;
     /// What stands in the input fields, by command.
     std::map<const Command*, Arguments> arguments_;
+    /// The changed records as they were when the validator's findings kept them from being stored, if they
+    /// were.
+    std::vector<Puzzle> refusedRecords_;
+    bool wasRefused_ = false;
     size_t shownGroup_ = 0;
     bool showsOverlay_ = false, closeAsked_ = false, closed_ = false;
 };
