@@ -50,7 +50,7 @@ protected:
         while (!tools_->bench.IsIdle()) Frame();
     }
 
-    /// Holds the button down over the tab with that title, for one frame.
+    /// Moves the pointer over the tab with that title, then holds the button down for one frame.
     void PressTab(const std::string& title) {
         ImGuiTabBar& bar = *ImGui::GetCurrentContext()->TabBars.GetByIndex(0);
         const auto tab = std::ranges::find_if(
@@ -58,7 +58,15 @@ protected:
         ASSERT_NE(tab, bar.Tabs.end()) << title;
         ImGui::GetIO().MousePos = {bar.BarRect.Min.x + tab->Offset + tab->Width / 2,
                                    bar.BarRect.GetCenter().y};
+        Frame();
         Frame(true);
+    }
+
+    /// The tab whose heading is lit.
+    static std::string SelectedTab() {
+        ImGuiTabBar& bar = *ImGui::GetCurrentContext()->TabBars.GetByIndex(0);
+        const auto tab = std::ranges::find(bar.Tabs, bar.SelectedTabId, &ImGuiTabItem::ID);
+        return tab == bar.Tabs.end() ? "" : bar.GetTabName(&*tab);
     }
 
     void RunJob(const std::string& name, const Arguments& arguments) {
@@ -92,6 +100,7 @@ TEST_F(ToolsWindow, ShowsTheJobsOfATabFromTheFrameItIsClickedIn) {
         EXPECT_EQ(scene_->ShownGroup(), title);
         Frame();
         EXPECT_EQ(scene_->ShownGroup(), title);
+        EXPECT_EQ(SelectedTab(), title);
     }
 }
 

@@ -51,8 +51,9 @@ Words PuzzleTester::Findings(Records records) {
     PuzzleTester checker(bench_);
     checker.AllPuzzles = std::move(records);
     checker.logsDetails_ = false;
-    for (Steps tests = checker.RunEveryTest(); tests.Advance();) {
-    }
+    // The checks run to their end at once, without waiting for frames.
+    Steps tests = checker.RunEveryTest();
+    while (tests.Advance()) continue;
     return checker.findings_;
 }
 

@@ -78,12 +78,14 @@ void ToolsScene::DrawWorkArea() {
 
 void ToolsScene::DrawJobs() {
     ImGui::BeginChild("jobs", {0, 0}, true);
-    // The tab bar would show a clicked tab's jobs only from the next frame on, and until then the previous
-    // tab's buttons would take a press; so the jobs follow the click at once.
+    // The tab bar shows a clicked tab's jobs a frame or more after the click, and until then the previous
+    // tab's buttons take presses; so the jobs follow the click at once.
     const auto& groups = CommandGroups();
     if (ImGui::BeginTabBar("groups")) {
         for (size_t group = 0; group < groups.size(); ++group) {
-            const bool isOpen = ImGui::BeginTabItem(groups[group].title.c_str());
+            // The bar's own selection follows, in the next frame, a click that it took for a mere hover.
+            const bool isOpen = ImGui::BeginTabItem(groups[group].title.c_str(), nullptr,
+                                                    group == shownGroup_ ? ImGuiTabItemFlags_SetSelected : 0);
             if (ImGui::IsItemClicked()) shownGroup_ = group;
             if (isOpen) ImGui::EndTabItem();
         }
