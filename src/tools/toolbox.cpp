@@ -22,23 +22,23 @@ void Toolbox::Select(std::string_view selection) {
     importer.singlePuzzle = screen.puzzle;
 }
 
-Words Toolbox::FindingsOfChanges() {
+Findings Toolbox::FindingsOfChanges() {
     std::vector<Puzzle> stored = store.Stored();
     Records before;
     for (Puzzle& record : stored) before.push_back(&record);
-    std::map<std::string, int> known;
-    for (const std::string& finding : validator.Findings(before)) ++known[finding];
-    Words found = validator.Findings(store.All());
-    std::erase_if(found, [&](const std::string& finding) { return known[finding]-- > 0; });
+    std::map<Finding, int> known;
+    for (const Finding& finding : validator.Check(before)) ++known[finding];
+    Findings found = validator.Check(store.All());
+    std::erase_if(found, [&](const Finding& finding) { return known[finding]-- > 0; });
     return found;
 }
 
-Words Toolbox::Save(bool keepFindings, std::string_view howToKeep) {
+Findings Toolbox::Save(bool keepFindings, std::string_view howToKeep) {
     store.CheckCanSave();
-    Words findings = store.Changed().empty() ? Words{} : FindingsOfChanges();
+    Findings findings = store.Changed().empty() ? Findings{} : FindingsOfChanges();
     if (!findings.empty()) {
         LogWarning("The validator finds {} fault(s) in the changed records:\n{}", findings.size(),
-                   AsLines(findings));
+                   AsReport(findings));
         if (!keepFindings) {
             bench.Fail(fmt::format("Nothing was saved. Mend the records, or {} to save them as they are",
                                    howToKeep));

@@ -27,11 +27,11 @@ struct Toolbox {
 
     /// The validator's findings in the records as they are, less those in the records as stored: what the
     /// changes bring.
-    Words FindingsOfChanges();
+    Findings FindingsOfChanges();
     /// Stores the changed records as `RecordStore::Save` does, once the validator has checked them. Its
     /// findings are logged, and they keep anything from being stored unless `keepFindings`; `howToKeep` says
     /// how the developer asks for that. Gives the findings that kept the records from being stored.
-    Words Save(bool keepFindings, std::string_view howToKeep);
+    Findings Save(bool keepFindings, std::string_view howToKeep);
 
     Workbench bench;
     RecordStore store;

@@ -19,22 +19,28 @@ protected:
 
 TEST_F(Saving, ReportsTheValidatorsFindingsAndStoresOnlyWhenAskedToKeepThem) {
     const std::string import[] = {"import", "lines.txt", "1", "ada", "d1495b", "paris", "PARIS", "PARİS"};
-    const std::tuple<Words, std::string, std::string> cases[] = {
-        {{"import-words", "KALEM, KALEM, KEL"}, "", "2=>KALEM"},
-        {{"solve", "lines.txt"}, "XYZ", "2=>XYZ"},
-        {{"import-words", "K4LEM, KEL"}, "", "2=>K4LEM"},
-        {{"import-words", "KÂLEM, KEL"}, "", "2=>KÂLEM"},
-        {{"import-words", "ÖZ"}, "", "2=> has a wheel of 2 letters, not 3 to 7"},
-        {{"solve", "lines.txt"}, "DÖNÜŞTÜRMEK", "2=> has a wheel of 11 letters, not 3 to 7"},
-        {{"solve", "lines.txt"}, "DÖNÜŞTÜRMEK", "2=> has a grid of 10 by 11, larger than 9 by 9"},
-        {{"solve", "lines.txt"}, "KALEM ELMA KEL", "2=>KALEM ELMA KEL"},
-        {{std::begin(import), std::end(import)}, "KALEM;ELMA;KEL", "2=>KALEM;ELMA;KEL"},
-        {{"import-exchange", "1.json"}, "", "1=>KALE\n2=>KALE"},
+    const std::tuple<Words, std::string, std::string, std::string> cases[] = {
+        {{"import-words", "KALEM, KALEM, KEL"}, "", "Duplicate Words", "2=>KALEM"},
+        {{"solve", "lines.txt"}, "XYZ", "Dictionary", "2=>XYZ"},
+        {{"import-words", "K4LEM, KEL"}, "", "Word Contains Invalid Charcter", "2=>K4LEM"},
+        {{"import-words", "KÂLEM, KEL"}, "", "Dictionary", "2=>KÂLEM"},
+        {{"import-words", "ÖZ"}, "", "Level Size", "2=> has a wheel of 2 letters, not 3 to 7"},
+        {{"solve", "lines.txt"},
+         "DÖNÜŞTÜRMEK",
+         "Level Size",
+         "2=> has a wheel of 11 letters, not 3 to 7\n2=> has a grid of 10 by 11, larger than 9 by 9"},
+        {{"solve", "lines.txt"}, "KALEM ELMA KEL", "Word Contains Invalid Charcter", "2=>KALEM ELMA KEL"},
+        {{std::begin(import), std::end(import)},
+         "KALEM;ELMA;KEL",
+         "Word Contains Invalid Charcter",
+         "2=>KALEM;ELMA;KEL"},
+        {{"import-exchange", "1.json"}, "", "Duplicate Puzzles", "1=>KALE\n2=>KALE"},
     };
     Write("1.json", R"({"puzzles":[{"puzzleOrderNumber":1,"row":1,"column":4,"puzzleName":"Level_1",)"
                     R"("LettersInPuzzle":"ELAK","PuzzleWords":[{"startRow":0,"startColumn":0,"word":"KALE",)"
                     R"("isHorizontal":true,"isBonusWord":false}]}]})");
-    for (auto [arguments, lines, finding] : cases) {
+    for (auto [arguments, lines, test, lineFound] : cases) {
+        const std::string finding = "<<<<<<<<<<<< Test " + test + " >>>>>>>>>>>>\n" + lineFound;
         SCOPED_TRACE(arguments.front() + " " + lines);
         Write("lines.txt", lines);
         arguments.insert(arguments.end(), {"--records", "2", "--save"});

@@ -35,6 +35,16 @@ bool IsLevelColor(const std::string& text) {
 
 }  // namespace
 
+std::string AsReport(const Findings& findings) {
+    std::string report;
+    for (const std::string* test = nullptr; const auto& [header, line] : findings) {
+        if (!test || *test != header) report += header + "\n";
+        test = &header;
+        report += line + "\n";
+    }
+    return report;
+}
+
 Steps PuzzleTester::RunAllTests() {
     co_yield RunNineTests();
     LogResult();
@@ -47,7 +57,7 @@ Steps PuzzleTester::Validate() {
     LogInfo("Test End...");
 }
 
-Words PuzzleTester::Findings(Records records) {
+Findings PuzzleTester::Check(Records records) {
     PuzzleTester checker(bench_);
     checker.AllPuzzles = std::move(records);
     checker.logsDetails_ = false;
@@ -176,7 +186,7 @@ Steps PuzzleTester::TestPuzzlesSize() {
 Steps PuzzleTester::Report(std::string header, Words findings) {
     result += header + "\n";
     result += findings.empty() ? "============== PASSED ==============\n" : AsLines(findings);
-    std::ranges::move(findings, back_inserter(findings_));
+    for (std::string& line : findings) findings_.push_back({header, std::move(line)});
     co_yield NextFrame{};
 }
 

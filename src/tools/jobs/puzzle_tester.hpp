@@ -8,13 +8,24 @@
 
 namespace dizava::tools {
 
+/// A line of the validator's report, under the header of its test.
+struct Finding {
+    std::string test, line;
+
+    auto operator<=>(const Finding&) const = default;
+};
+using Findings = std::vector<Finding>;
+
+/// The findings as the report shows them: each test's header before its lines.
+std::string AsReport(const Findings& findings);
+
 /// The validator. Each test appends its header and its findings to `result`; no record is changed.
 class PuzzleTester {
 public:
     explicit PuzzleTester(Workbench& bench) : bench_(bench) {}
 
     /// The findings of every test of `Validate` on these records, with no report and no failure.
-    Words Findings(Records records);
+    Findings Check(Records records);
 
     /// The nine tests that every layout must pass, crossed or not.
     Steps RunAllTests();
@@ -58,7 +69,7 @@ private:
     void LogResult();
 
     Workbench& bench_;
-    Words findings_;
+    Findings findings_;
     /// Whether the tests log what they count and compare, beside their report.
     bool logsDetails_ = true;
 };
