@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "backend/fixture.hpp"
 
 namespace dizava {
@@ -16,6 +18,10 @@ std::vector<std::string> WordsOf(const std::vector<ChannelMessage>& messages) {
 size_t NoticesIn(const std::vector<ChannelMessage>& messages) {
     return std::ranges::count_if(messages,
                                  [](const ChannelMessage& m) { return m.Code != MessageCode::Chat; });
+}
+
+std::vector<int> CodesOf(const std::vector<Notification>& notifications) {
+    return Each(notifications, &Notification::Code);
 }
 
 TEST_P(TeamCrowds, ComingAndGoingLeavesWhatTheMembersWroteAmongTheMessagesThatTheGameReads) {
@@ -43,6 +49,37 @@ TEST_P(TeamCrowds, ComingAndGoingLeavesWhatTheMembersWroteAmongTheMessagesThatTh
     bora.Say(words.back());
     EXPECT_THAT(WordsOf(ada.client->ListChannelMessagesAsync(ada.session, channel, 100).Get()),
                 testing::UnorderedElementsAreArray(words));
+}
+
+TEST_P(TeamCrowds, ACrowdAskingForHelpBuriesNoNotificationThatMatters) {
+    const std::string team = ada.CreateTeam(players.TeamName("Yardım"));
+    bora.JoinTeam(team);
+    bora.Socket();
+    int asked = 0;
+    const auto askAndGo = [&] {
+        TestPlayer& stranger = players.Add("Kalabalık" + std::to_string(asked));
+        stranger.JoinTeam(team);
+        stranger.Rpc(
+            "rpc_make_user_help_request",
+            {{"group_id", team}, {"message_id", fmt::format("00000000-0000-4000-8000-{:012x}", asked++)}});
+        stranger.LeaveTeam(team);
+    };
+    const auto stored = [&] {
+        return CodesOf(bora.client->ListNotificationsAsync(bora.session, 100, "").Get().Notifications);
+    };
+    while (asked < 110) askAndGo();
+    ada.LeaveTeam(team);
+
+    const auto live = CodesOf(bora.TakeNotifications());
+    EXPECT_EQ(std::ranges::count(live, 70), asked) << "every request of help still reaches the sockets";
+    EXPECT_EQ(std::ranges::count(live, 52), 1);
+    EXPECT_EQ(std::ranges::count(stored(), 52), 1) << "being made leader is among the notifications replayed";
+    EXPECT_EQ(std::ranges::count(stored(), 70), 10);
+
+    // Entering the chat replays them, after which the next ones are kept again.
+    bora.JoinChat(team);
+    askAndGo();
+    EXPECT_EQ(std::ranges::count(stored(), 70), 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(Local, TeamCrowds, testing::Values(Where::Local));
