@@ -78,10 +78,31 @@ function notices.help_kept(user_ids)
   return {}
 end
 
--- Before the player enters a team's chat. The replay that follows it starts the count of kept notifications of
--- help asked again.
+-- Each time a player enters a team's chat, or leaves it, every teammate there is told. A player enters
+-- JOIN_BURST times at once, and then once each JOIN_EVERY_SECONDS, across all their sockets: no more often than
+-- the game's watchdog brings its connection back. The server keeps the budgets in `chat_joins`.
+local JOIN_BURST, JOIN_EVERY_SECONDS = 10, 5
+local TOO_OFTEN = "Sohbete çok sık girip çıkıyorsun. Biraz bekleyip yeniden dene."
+
+-- The budget at `now`, which time fills up to `burst`, one each `every_seconds`. A clock that stepped back fills
+-- nothing, and what is left goes on from the time that it shows.
+local function budget_at(stored, now, burst, every_seconds)
+  if type(stored) ~= "table" or type(stored.left) ~= "number" or type(stored.time) ~= "number" then
+    return {left = burst, time = now}
+  end
+  return {left = math.min(burst, stored.left + math.max(now - stored.time, 0) / every_seconds), time = now}
+end
+
+-- Before the player enters a team's chat; refuses one that comes too soon. The replay that follows it starts
+-- the count of kept notifications of help asked again.
 function notices.enter_chat(user_id)
-  nk.storage_write({help_count_of(user_id, 0)})
+  rpc.retrying(function()
+    local stored, write_of = rpc.read_private("chat_joins", user_id)
+    local budget = budget_at(stored, nk.time() / 1000, JOIN_BURST, JOIN_EVERY_SECONDS)
+    rpc.check(budget.left >= 1, TOO_OFTEN, rpc.NOT_NOW)
+    budget.left = budget.left - 1
+    nk.storage_write({write_of(budget), help_count_of(user_id, 0)})
+  end)
 end
 
 return notices

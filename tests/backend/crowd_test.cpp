@@ -82,6 +82,47 @@ TEST_P(TeamCrowds, ACrowdAskingForHelpBuriesNoNotificationThatMatters) {
     EXPECT_EQ(std::ranges::count(stored(), 70), 11);
 }
 
+TEST_P(TeamCrowds, EnteringAndLeavingTheChatOverAndOverTellsTeammatesWithinBounds) {
+    const std::string team = ada.CreateTeam(players.TeamName("Gelgit"));
+    bora.JoinTeam(team);
+    ada.JoinChat(team);
+    ada.TakePresenceEvents();
+
+    std::vector<std::string> outcomes;
+    for (int i = 0; i < 500; ++i) {
+        outcomes.push_back(OutcomeOf([&] {
+            const Channel channel = bora.Socket().JoinGroupChatAsync(team).Get();
+            bora.Socket().LeaveChatAsync(channel).Get();
+        }));
+    }
+    // The outside server's clock runs on while they are sent, which may bring one more.
+    const auto entered = static_cast<size_t>(std::ranges::count(outcomes, "ok"));
+    EXPECT_EQ(entered, 10u + (IsOutside() && entered == 11));
+    EXPECT_EQ(outcomes.back(), "400: Sohbete çok sık girip çıkıyorsun. Biraz bekleyip yeniden dene.");
+    size_t presences = 0;
+    for (const ChannelPresenceEvent& event : ada.TakePresenceEvents())
+        presences += event.Joins.size() + event.Leaves.size();
+    EXPECT_EQ(presences, 2 * entered) << "a refused entry tells nobody";
+    if (IsOutside()) return;  // the rest needs the clock set at will
+
+    clock.Advance(5);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinChat(team); }), "ok");
+    EXPECT_NE(OutcomeOf([&] { bora.JoinChat(team); }), "ok");
+    clock.Advance(3600);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(OutcomeOf([&] { bora.JoinChat(team); }), "ok") << i;
+    EXPECT_NE(OutcomeOf([&] { bora.JoinChat(team); }), "ok") << "waiting banks no more than a burst";
+
+    // A clock that steps back gives nothing, and what is left is still there.
+    clock.Advance(25);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinChat(team); }), "ok");
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(-3600));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(OutcomeOf([&] { bora.JoinChat(team); }), "ok") << i;
+    EXPECT_NE(OutcomeOf([&] { bora.JoinChat(team); }), "ok");
+    clock.Advance(5);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinChat(team); }), "ok")
+        << "the budget fills from the time that it shows";
+}
+
 INSTANTIATE_TEST_SUITE_P(Local, TeamCrowds, testing::Values(Where::Local));
 INSTANTIATE_TEST_SUITE_P(Outside, TeamCrowds, testing::Values(Where::Outside));
 
