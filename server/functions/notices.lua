@@ -1,5 +1,5 @@
--- What others put before a team: the server's notices in its chat of members who come and go, and the
--- notifications of help asked that each member keeps.
+-- What others put before a team: the server's notices in its chat of members who come and go, the notifications
+-- of help asked that each member keeps, and how often a player enters its chat.
 local nk = require("nakama")
 local rpc = require("rpc")
 
