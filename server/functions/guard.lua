@@ -2,6 +2,7 @@
 -- changed game cannot get around the functions' rules; what it calls is checked here, or by the server itself.
 local nk = require("nakama")
 local membership = require("membership")
+local notices = require("notices")
 local rpc = require("rpc")
 local scores = require("scores")
 
@@ -151,8 +152,9 @@ nk.register_req_before(function(_, request) return check_username(request) end, 
 nk.register_req_before(function(_, request) return check_username(request) end, "AuthenticateFacebook")
 
 -- The game chats in its team's channel only.
-nk.register_rt_before(function(_, envelope)
+nk.register_rt_before(function(context, envelope)
   local join = envelope.channel_join
   rpc.check(type(join) ~= "table" or join.type == GROUP_CHANNEL, CLOSED, rpc.FORBIDDEN)
+  notices.enter_chat(context.user_id)
   return envelope
 end, "ChannelJoin")

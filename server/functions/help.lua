@@ -4,6 +4,7 @@
 -- object of the server. The one in "team_help" is a copy for the team to read.
 local nk = require("nakama")
 local membership = require("membership")
+local notices = require("notices")
 local rpc = require("rpc")
 
 local WAIT_SECONDS = 120
@@ -43,15 +44,18 @@ local function wrapped(record)
 end
 
 local function tell_team(record, sender, code, subject)
-  local notifications = {}
+  local others = {}
   for _, user_id in ipairs(membership.member_ids(record.team_id)) do
-    if user_id ~= sender.id then
-      notifications[#notifications + 1] = {
-        user_id = user_id, subject = subject, content = {message = wrapped(record)}, code = code, sender_id = sender.id,
-        -- Another player's progress is of no use to someone who was away.
-        persistent = code == ASKED or user_id == record.user_id,
-      }
-    end
+    if user_id ~= sender.id then others[#others + 1] = user_id end
+  end
+  -- Another player's progress is of no use to someone who was away, and a request of help only within bounds.
+  local kept = code == ASKED and notices.help_kept(others) or {[record.user_id] = true}
+  local notifications = {}
+  for _, user_id in ipairs(others) do
+    notifications[#notifications + 1] = {
+      user_id = user_id, subject = subject, content = {message = wrapped(record)}, code = code, sender_id = sender.id,
+      persistent = kept[user_id] == true,
+    }
   end
   nk.notifications_send(notifications)
 end

@@ -1,6 +1,7 @@
 -- Who is in which team, and the ways out of one.
 local nk = require("nakama")
 local claims = require("claims")
+local notices = require("notices")
 local rpc = require("rpc")
 
 local membership = {}
@@ -183,6 +184,7 @@ local function leave(team, player, state)
   elseif membership.is_member(state) then
     nk.group_user_leave(team.id, player.id, player.username)
   end
+  notices.tidy(team.id)
 end
 
 local function leave_under_claim(team_id, player)

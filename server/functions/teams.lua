@@ -2,6 +2,7 @@
 local nk = require("nakama")
 local claims = require("claims")
 local membership = require("membership")
+local notices = require("notices")
 local rpc = require("rpc")
 
 local TEAM_SIZE = 50
@@ -126,6 +127,7 @@ local function join(team_id, player)
     end
   end)
   membership.mark_changed(team.id)
+  notices.tidy(team.id)
   return membership.is_member(membership.state_in(team.id, player.id))
 end
 
@@ -157,6 +159,7 @@ define_change("rcp_promote_user", function(player, fields)
       rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
       unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
       membership.mark_changed(team.id)
+      notices.tidy(team.id)
       return team
     end)
     accepted.username = nk.users_get_id({user_id})[1].username
@@ -183,6 +186,7 @@ nk.register_req_before(function(context, request)
             if membership.state_in(team_id, user_id) == nil then return end
             membership.mark_changed(team_id)
             nk.group_users_kick(team_id, {user_id}, context.user_id)
+            notices.tidy(team_id)
           end)
         end)
       end

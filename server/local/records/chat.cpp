@@ -9,8 +9,9 @@ namespace {
 using nakama::MessageCode;
 
 constexpr int groupChannel = 3;
-/// A channel keeps as many of its newest messages as the game reads; older ones go.
-constexpr int keptMessages = 100;
+/// A channel keeps as many of its newest messages as the game reads; older ones go. Of the notices of members
+/// who come and go it keeps the newest few, so that what the members wrote stays among what the game reads.
+constexpr int keptMessages = 100, keptNotices = 10;
 
 json FromRow(json row) {
     row.erase("position");
@@ -105,6 +106,11 @@ json PostMessage(World& world, const std::string& groupId, const Player& sender,
                                         NewUuid(), groupId, code, sender.id, sender.username,
                                         DumpJson(ParseJson(content)), world.Now()));
     message["content"] = content;
+    world.db.Run(
+        "DELETE FROM messages WHERE group_id = ?1 AND code <> ?3 AND position <= "
+        "(SELECT position FROM messages WHERE group_id = ?1 AND code <> ?3 ORDER BY position DESC LIMIT 1 "
+        "OFFSET ?2)",
+        groupId, keptNotices, MessageCode::Chat);
     world.db.Run(
         "DELETE FROM messages WHERE group_id = ?1 AND position <= (SELECT position FROM messages "
         "WHERE group_id = ?1 ORDER BY position DESC LIMIT 1 OFFSET ?2)",
