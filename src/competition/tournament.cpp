@@ -1,6 +1,7 @@
 #include "competition/tournament.hpp"
 
 #include <algorithm>
+#include <charconv>
 
 #include <fmt/core.h>
 
@@ -33,6 +34,8 @@ void SetPhase(Tournament& tournament, TournamentStatus phase, TournamentButtonSt
 /// The reply for a player who has joined.
 Tournament WithTimedReply(Tournament tournament, const json& fields, int64_t now) {
     const int endActive = RequiredInt(fields, "end_active"), endTime = RequiredInt(fields, "end_time");
+    // A round's reward is marked by its end, so an end that moves must not make a new round of an old one.
+    if (!IsScheduledRound(endActive, endTime)) throw MalformedJson("the round is not one of the schedule's");
     tournament.Rank = RequiredInt(fields, "rank");
     tournament.Score = RequiredInt(fields, "score");
     const json& id = FieldAt(fields, "tournament_id");
@@ -45,6 +48,18 @@ Tournament WithTimedReply(Tournament tournament, const json& fields, int64_t now
 }
 
 }  // namespace
+
+bool IsScheduledRound(int64_t endActive, int64_t endTime) {
+    const int64_t inTheWeek = ((endActive % secondsOfARoundWeek) + secondsOfARoundWeek) % secondsOfARoundWeek;
+    return inTheWeek == roundEndInTheWeek && endTime == endActive + roundResultSeconds;
+}
+
+bool IsRoundPaid(std::string_view mark, int64_t endActive) {
+    const std::string_view end = mark.substr(mark.rfind(' ') + 1);
+    int64_t paidEnd = 0;
+    const auto [rest, error] = std::from_chars(end.data(), end.data() + end.size(), paidEnd);
+    return error == std::errc() && rest == end.data() + end.size() && !end.empty() && endActive <= paidEnd;
+}
 
 void Tournament::IncreaseScore(int scoreToAdd) {
     if (!IsRunning()) return;

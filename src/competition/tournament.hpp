@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// The state of the tournament, whose timing the server alone decides, and the reading of its replies.
 namespace dizava {
@@ -36,10 +38,25 @@ struct Tournament {
     bool IsRunning() const { return TournamentStatus == TournamentStatus::competitionTime; }
     /// Stars count only while the tournament runs.
     void IncreaseScore(int scoreToAdd);
-    /// Takes in a status reply at the server's time `now`, or throws MalformedJson and changes nothing. Gives
-    /// the seconds until the next tournament when the reply tells them.
+    /// Takes in a status reply at the server's time `now`, or throws MalformedJson and changes nothing; a
+    /// round that is not on the schedule is such a reply. Gives the seconds until the next tournament when
+    /// the reply tells them.
     std::optional<int> Apply(std::string_view reply, int64_t now);
 };
+
+/// The rounds' fixed schedule: a round takes stars from Monday 00:00 UTC until Saturday 21:00, and shows its
+/// results for a day after that.
+inline constexpr int64_t secondsOfARoundWeek = 7 * 86400;
+inline constexpr int64_t roundResultSeconds = 86400;
+/// Where in a week (from Thursday 00:00 UTC, as unix time counts) a round stops taking stars.
+inline constexpr int64_t roundEndInTheWeek = (4 * 86400 + 141 * 3600) % secondsOfARoundWeek;
+/// Whether these ends of the active phase and of the results are those of a round of the schedule.
+bool IsScheduledRound(int64_t endActive, int64_t endTime);
+
+/// Whether the mark of the last reward paid, "user tournament end", covers the round that stops taking stars
+/// at `endActive`: the same round or a later one. Rounds are told apart by their ends alone, since the
+/// schedule is fixed.
+bool IsRoundPaid(std::string_view mark, int64_t endActive);
 
 struct TournamentReward {
     int coin = 0, crown = 0;

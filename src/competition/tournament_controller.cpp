@@ -129,7 +129,8 @@ std::string TournamentController::RoundMark() const {
 }
 
 bool TournamentController::IsRewardPaid() const {
-    return Prefs().GetString(paidKey) == RoundMark();
+    // Once for each round on this device, whichever account or tournament the server names.
+    return IsRoundPaid(Prefs().GetString(paidKey), tournament.EndActiveDateInSeconds);
 }
 
 void TournamentController::MarkRewardPaid() {

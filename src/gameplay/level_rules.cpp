@@ -25,6 +25,42 @@ int FoundWordCount(const Puzzle& level) {
     return static_cast<int>(std::ranges::count_if(level.PuzzleWords, &PuzzleWord::isFound));
 }
 
+namespace {
+
+/// A word's letters in order, and a bit for each of them, by which most words are passed over at a glance.
+struct SortedLetters {
+    std::u32string letters;
+    uint64_t bits = 0;
+
+    explicit SortedLetters(std::string_view text) : letters(ToCodePoints(text)) {
+        std::ranges::sort(letters);
+        for (const char32_t letter : letters) bits |= uint64_t{1} << (letter % 64);
+    }
+    /// Whether these letters hold `word`'s, each as many times.
+    bool Spell(const SortedLetters& word) const {
+        return (word.bits & ~bits) == 0 && word.letters.size() <= letters.size() &&
+               std::ranges::includes(letters, word.letters);
+    }
+};
+
+}  // namespace
+
+int64_t MostPointsOf(std::span<const Puzzle> levels, const WordDictionary& dictionary) {
+    std::vector<std::pair<std::string_view, SortedLetters>> words;
+    dictionary.ForEachWord([&words](std::string_view word) {
+        if (Length(word) >= 2) words.emplace_back(word, SortedLetters(word));
+    });
+    int64_t points = 0;
+    for (const Puzzle& level : levels) {
+        for (const PuzzleWord& word : level.PuzzleWords) points += Length(word.word);
+        const SortedLetters wheel(level.LettersInPuzzle);
+        for (const auto& [word, letters] : words)
+            if (wheel.Spell(letters) && FindLevelWord(level, word) < 0)
+                points += static_cast<int64_t>(letters.letters.size());
+    }
+    return points;
+}
+
 bool IsSpecialWord(const Puzzle& level, const PuzzleWord& word) {
     const int length = Length(word.word);
     return std::ranges::all_of(level.PuzzleWords, &PuzzleWord::isFound) || word.isBonusWord ||

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "base/color.hpp"
@@ -18,6 +19,10 @@ int FindLevelWord(const Puzzle& level, std::string_view word);
 WordKind JudgeWord(const Puzzle& level, std::span<const std::string> extras, const WordDictionary& dictionary,
                    std::string_view swiped);
 int FoundWordCount(const Puzzle& level);
+
+/// The most points that these levels give when each is played once: for each level, the letters of all its
+/// words and of every other dictionary word of two letters or more that its wheel spells.
+int64_t MostPointsOf(std::span<const Puzzle> levels, const WordDictionary& dictionary);
 
 /// Whether a word is praised whatever came before it.
 bool IsSpecialWord(const Puzzle& level, const PuzzleWord& word);

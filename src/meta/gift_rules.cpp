@@ -42,6 +42,9 @@ DailyGiftDay DecideDailyGiftDay(const DailyGiftFacts& facts) {
     // Only a player who has had a gift day returns.
     if (const int away = DaysBetween(*lastDay, today); streak != 0 && away >= 7) day.returnedAfter = away;
     if (*lastDay == today) return day;  // and each day brings one
+    // A clock set back, or an earlier day given by the network, brings none, and the later day stays stored.
+    if (today < *lastDay)
+        return {.lastDay = lastDay->DayOfYear(), .streak = streak, .lastDate = lastDay->ToString()};
     day.giftDue = true;
     day.streak = NextStreak(streak, *lastDay, today);
     return day;

@@ -21,7 +21,8 @@ struct DailyGiftFacts {
 
 /// What a day's first launch does with the daily gift, decided before anything shows.
 struct DailyGiftDay {
-    /// A gift is offered. The record changes only when it shows; without one, only the day is stored.
+    /// A gift is offered. The record changes only when it shows; without one, only the day is stored, and a
+    /// day before the stored one leaves the record as it is.
     bool giftDue = false;
     /// The record to store: the day of the year, and the streak once the gift shows.
     int lastDay = 0, streak = 0;

@@ -1,7 +1,9 @@
 #include "online/player_data_storage.hpp"
 
 #include "competition/leaderboard_data_controller.hpp"
+#include "gameplay/level_rules.hpp"
 #include "gameplay/shortcuts.hpp"
+#include "meta/dictionary_controller.hpp"
 #include "online/json_numbers.hpp"
 #include "online/nakama_session_manager.hpp"
 #include "online/timer_controller.hpp"
@@ -24,11 +26,19 @@ PlayerDataResponse TakeIfAhead(const PlayerData& server, const PlayerData& local
     const int highestLevel = std::min(server.highestLevel, Progress().LevelCount());
     if (highestLevel <= local.highestLevel) return None;
     Progress().setHighestPuzzleIndex(highestLevel);
-    if (server.MontlyScoreDate == local.MontlyScoreDate && server.MontlyScore > local.MontlyScore) {
+    // A score is taken only as far as the copy's levels could have earned it, played once each, so that no
+    // copy brings more than play could have, nor sends it on to the boards and the next upload.
+    const int64_t earnable =
+        MostPointsOf(std::span(Progress().puzzleList).first(static_cast<size_t>(highestLevel)),
+                     DictionaryController::instance->tdkdictionary());
+    const auto believed = [earnable](int score) {
+        return static_cast<int>(std::min<int64_t>(score, earnable));
+    };
+    if (server.MontlyScoreDate == local.MontlyScoreDate && believed(server.MontlyScore) > local.MontlyScore) {
         LeaderboardDataController::instance->StoreMonth(Clocks().GetDateTimeByDevice().Month(),
-                                                        server.MontlyScore);
+                                                        believed(server.MontlyScore));
     }
-    if (server.score > local.score) Progress().setScore(server.score);
+    if (believed(server.score) > local.score) Progress().setScore(believed(server.score));
     LogInfo("Ilerleme kaydedildi ");
     return UpdatedWithServerData;
 }

@@ -50,8 +50,12 @@ TEST(Countdowns, CountHoursOrDays) {
     EXPECT_EQ(FormatDaysAndHours(-1), "00:00:00");
 }
 
+// A round of the schedule: it stops taking stars on Saturday, 7 March 2026, at 21:00 UTC, and shows its
+// results for a day.
+constexpr int end = 1772917200;
 constexpr const char* joined =
-    R"({"exist":"true","start_active":1,"end_active":100,"end_time":200,"rank":4,"score":30,"tournament_id":7})";
+    R"({"exist":"true","start_active":1,"end_active":1772917200,"end_time":1773003600,"rank":4,"score":30,)"
+    R"("tournament_id":7})";
 
 TEST(TournamentReplies, SetThePhase) {
     using enum TournamentButtonStatus;
@@ -60,10 +64,10 @@ TEST(TournamentReplies, SetThePhase) {
         {R"({"exist":"false","RemainingTimeForNextTournament":899})", 0, Hide, 899},
         {R"({"exist":"true","end_active":100})", 0, ShowWithNewTitle, {}},
         {R"({"exist":true})", 0, None, {}},
-        {joined, 99, ShowWithCounter, {}},
-        {joined, 100, None, {}},
-        {joined, 101, ShowWithResultTitle, {}},
-        {joined, 200, None, {}},
+        {joined, end - 1, ShowWithCounter, {}},
+        {joined, end, None, {}},
+        {joined, end + 1, ShowWithResultTitle, {}},
+        {joined, end + 86400, None, {}},
     };
     for (const auto& [reply, now, look, untilNext] : cases) {
         Tournament tournament;
@@ -75,13 +79,26 @@ TEST(TournamentReplies, SetThePhase) {
 }
 
 TEST(TournamentReplies, ChangeNothingWhenUnreadable) {
-    for (
-        const char* reply :
-        {"", "[]", R"({"exist":"false","RemainingTimeForNextTournament":"5"})",
-         R"({"exist":"true","start_active":1,"end_active":100.0,"end_time":200,"rank":4,"score":3,"tournament_id":"a"})",
-         R"({"exist":"true","start_active":1,"end_active":100,"end_time":200,"rank":4,"score":3})"}) {
+    for (const char* reply : {
+             "",
+             "[]",
+             R"({"exist":"false","RemainingTimeForNextTournament":"5"})",
+             R"({"exist":"true","start_active":1,"end_active":1772917200.0,"end_time":1773003600,"rank":4,)"
+             R"("score":3,"tournament_id":"a"})",
+             R"({"exist":"true","start_active":1,"end_active":1772917200,"end_time":1773003600,"rank":4,)"
+             R"("score":3})",
+             // Rounds that the schedule does not have: their ends a second off, or their results too long.
+             R"({"exist":"true","start_active":1,"end_active":1772917201,"end_time":1773003601,"rank":1,)"
+             R"("score":3,"tournament_id":"a"})",
+             R"({"exist":"true","start_active":1,"end_active":1772917199,"end_time":1773003599,"rank":1,)"
+             R"("score":3,"tournament_id":"a"})",
+             R"({"exist":"true","start_active":1,"end_active":1772917200,"end_time":1773003601,"rank":1,)"
+             R"("score":3,"tournament_id":"a"})",
+             R"({"exist":"true","start_active":1,"end_active":100,"end_time":200,"rank":1,"score":3,)"
+             R"("tournament_id":"a"})",
+         }) {
         Tournament tournament;
-        EXPECT_THROW(tournament.Apply(reply, 0), MalformedJson) << reply;
+        EXPECT_THROW(tournament.Apply(reply, end + 1), MalformedJson) << reply;
         EXPECT_FALSE(tournament.Ready);
         EXPECT_EQ(tournament.Rank, 0);
     }
@@ -89,11 +106,39 @@ TEST(TournamentReplies, ChangeNothingWhenUnreadable) {
 
 TEST(TournamentReplies, StartANewRoundWithoutTheOldTotal) {
     Tournament tournament;
-    tournament.Apply(joined, 150);
+    tournament.Apply(joined, end - 50);
     EXPECT_EQ(tournament.Score, 30);
     EXPECT_EQ(tournament.TournamentId, "7");
-    tournament.Apply(R"({"exist":"true"})", 300);
+    tournament.Apply(R"({"exist":"true"})", end + 100);
     EXPECT_EQ(tournament.Score, 0);
+}
+
+TEST(TournamentRounds, FollowTheScheduleAndArePaidOnce) {
+    constexpr int64_t week = 7 * 86400;
+    for (const int64_t roundEnd : {int64_t{end}, end - week, end + 52 * week, int64_t{1704574800}})
+        EXPECT_TRUE(IsScheduledRound(roundEnd, roundEnd + 86400)) << roundEnd;
+    for (const auto& [endActive, endTime] : {std::pair<int64_t, int64_t>{end + 1, end + 86401},
+                                             {end - 3600, end + 82800},
+                                             {end, end + 86400 + 1},
+                                             {end, end},
+                                             {0, 86400}})
+        EXPECT_FALSE(IsScheduledRound(endActive, endTime)) << endActive << " " << endTime;
+
+    const struct {
+        const char* mark;
+        int64_t roundEnd;
+        bool paid;
+    } marks[] = {
+        {"user weekly_tournament 1772917200", end, true},
+        {"someone else another_tournament 1772917200", end, true},
+        {"user weekly_tournament 1772917200", end - week, true},
+        {"user weekly_tournament 1772917200", end + week, false},
+        {"", end, false},
+        {"user weekly_tournament", end, false},
+        {"user weekly_tournament 17729172x0", end, false},
+        {"user weekly_tournament ", end, false},
+    };
+    for (const auto& [mark, roundEnd, paid] : marks) EXPECT_EQ(IsRoundPaid(mark, roundEnd), paid) << mark;
 }
 
 TEST(TournamentRewards, PayCoinsAndPointsOrTurnThePointsIntoCoinsAtTheCap) {

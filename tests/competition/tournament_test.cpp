@@ -181,6 +181,44 @@ TEST_F(TournamentTest, PaysOnceAndKeepsThePointsWhenTheServerDoesNotHear) {
     EXPECT_EQ(StoredCrownPoints(), 50);
 }
 
+TEST_F(TournamentTest, PaysOneRewardARoundWhateverEndOrTournamentTheServerNames) {
+    WinRound(30);
+    // A server that never marks the reward as collected, and names the round as each start says: its end
+    // moved by some seconds, or another tournament.
+    const auto nameTheRound = [this](int shift, const char* id) {
+        PatchFunctions(
+            {{"record and (round.active or not has_collected(player, round))", "record"},
+             {"end_active = round.end_active, end_time = round.end_time",
+              fmt::format("end_active = round.end_active + {0}, end_time = round.end_time + {0}", shift)},
+             {"exist = \"true\", tournament_id = ID",
+              fmt::format("exist = \"true\", tournament_id = {}", id)}});
+    };
+    nameTheRound(0, "ID");
+    OpenResults();
+    game->Tap("CollectButton");
+    AwaitCollection();
+    ASSERT_EQ(Progress().credit(), 200 + 500);
+
+    const std::pair<int, const char*> starts[] = {
+        {0, "ID"}, {1, "ID"}, {2, "ID"}, {-1, "ID"}, {0, "ID .. '2'"}};
+    for (const auto& [shift, id] : starts) {
+        SCOPED_TRACE(fmt::format("{} {}", shift, id));
+        nameTheRound(shift, id);
+        const int statuses = log.Count("Tournament status");
+        Launch();
+        game->WaitUntil("the status", [&] { return log.Count("Tournament status") > statuses; });
+        game->Wait(1);
+        if (game->Shows("SONUÇLAR")) Open("TournamentButton");
+        game->Wait(1);
+        if (game->CanTap("CollectButton")) {
+            game->Tap("CollectButton");
+            AwaitCollection();
+        }
+        EXPECT_EQ(Progress().credit(), 200 + 500);
+    }
+    EXPECT_EQ(StoredCrownPoints(), 50);
+}
+
 TEST_F(TournamentTest, AHostileRewardsTableNeitherTakesCoinsNorPaysAFortune) {
     struct Case {
         std::string reward;

@@ -19,6 +19,35 @@ TEST(LevelRules, AWordIsJudgedByTheGridFirstAndThenByTheDictionary) {
         EXPECT_EQ(JudgeWord(level, extras, dictionary, word), kind) << word;
 }
 
+TEST(LevelRules, ALevelGivesAtMostItsWordsAndEveryOtherWordItsWheelSpells) {
+    const WordDictionary dictionary(TDKSozluk{{{"KALE", ""},
+                                               {"ELA", ""},
+                                               {"AL", ""},
+                                               {"A", ""},
+                                               {"KALA", ""},
+                                               {"KELAM", ""},
+                                               {"ela", ""},
+                                               {"İT", ""},
+                                               {"IT", ""}}});
+    const Puzzle levels[] = {
+        {.LettersInPuzzle = "KALE", .PuzzleWords = {{.word = "KALE"}, {.word = "ALE"}}},
+        {.LettersInPuzzle = "İTÇ", .PuzzleWords = {{.word = "İÇ"}}},
+    };
+    const struct {
+        std::span<const Puzzle> levels;
+        int64_t points;
+    } cases[] = {
+        // KALE and ALE, then ELA and AL: no word of one letter, nor one with a letter more than the wheel
+        // has.
+        {std::span(levels).first(1), 4 + 3 + 3 + 2},
+        // İÇ, then İT, whose dotted İ is not the I of IT.
+        {std::span(levels).last(1), 2 + 2},
+        {levels, 12 + 4},
+        {{}, 0},
+    };
+    for (const auto& [played, points] : cases) EXPECT_EQ(MostPointsOf(played, dictionary), points);
+}
+
 TEST(LevelRules, GridsAndWheelsAreSizedToTheirArea) {
     EXPECT_FLOAT_EQ(GridUnit(7, 4, {430, 9999}), 10);
     EXPECT_FLOAT_EQ(GridUnit(7, 4, {9999, 820}), 10);

@@ -15,6 +15,12 @@ protected:
         ASSERT_FALSE(IsOpen()) << "the first day brings none";
     }
 
+    /// Makes the last gift check a day in December 2024, before the set-up's day, which lies later.
+    static void CheckedLastOnDecemberTheFirst() {
+        Prefs().SetInt("DR_LastDOY", 336);
+        Prefs().SetString("DR_LastDate", "2024-12-01T00:00:00Z");
+    }
+
     void ComeBackAfter(int days) {
         options.now = options.now.AddDays(days);
         Launch().Wait(5);
@@ -52,7 +58,28 @@ TEST_F(DailyGift, ComesOnceADayAndIsDoubledByAVideo) {
     EXPECT_EQ(Events("ce_returned_within_7_days"), 0) << "no day lay a week from the one before";
 }
 
+TEST_F(DailyGift, AnEarlierDayBringsNoneAndLeavesTheLastGiftDayStored) {
+    ComeBackAfter(1);
+    ASSERT_TRUE(IsOpen());
+    OpenABox();
+    Tap("DailyGiftPanel/CollectButton", 3);
+    const int coins = Progress().credit();
+    const std::string lastDate = Prefs().GetString("DR_LastDate");
+    // A network time two days back, then today again, start after start.
+    for (const int days : {-2, 2, -2, 2, -400, 400}) {
+        ComeBackAfter(days);
+        EXPECT_FALSE(IsOpen()) << days;
+        EXPECT_EQ(Prefs().GetString("DR_LastDate"), lastDate) << days;
+    }
+    EXPECT_EQ(Progress().credit(), coins);
+    EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 1);
+    ComeBackAfter(1);
+    EXPECT_TRUE(IsOpen()) << "the next day";
+    EXPECT_EQ(Prefs().GetInt("DR_LastRewardDay"), 2);
+}
+
 TEST_F(DailyGift, TheStreakGoesOnFromTheLastDayOfALeapYear) {
+    CheckedLastOnDecemberTheFirst();
     options.now = DateTime::From(2024, 12, 31, 12);
     Launch().Wait(5);
     ASSERT_TRUE(IsOpen());
@@ -63,6 +90,7 @@ TEST_F(DailyGift, TheStreakGoesOnFromTheLastDayOfALeapYear) {
 }
 
 TEST_F(DailyGift, TheStreakEndsWithTheLastDayOfALeapYearMissed) {
+    CheckedLastOnDecemberTheFirst();
     options.now = DateTime::From(2024, 12, 30, 12);
     Launch().Wait(5);
     ASSERT_TRUE(IsOpen());

@@ -1,5 +1,8 @@
 #include "base/files.hpp"
+#include "competition/countdown.hpp"
 #include "competition/leaderboard_data_controller.hpp"
+#include "gameplay/level_rules.hpp"
+#include "meta/dictionary_controller.hpp"
 #include "online/nakama_facebook_controller.hpp"
 #include "online/online_scenario.hpp"
 #include "online/player_data_storage.hpp"
@@ -34,6 +37,12 @@ protected:
     }
 
     static PlayerDataStorage& Storage() { return *NakamaFacebookController::instance->playerDataStorage; }
+    /// The most points that the first levels give.
+    static int EarnableIn(int levels) {
+        return static_cast<int>(
+            MostPointsOf(std::span(Progress().puzzleList).first(static_cast<size_t>(levels)),
+                         DictionaryController::instance->tdkdictionary()));
+    }
 };
 
 TEST_F(SocialLink, ASecondDeviceMigratesAndGetsTheProgressButNotTheCoins) {
@@ -195,10 +204,13 @@ TEST_F(SocialLink, TheCopyWithMoreLevelsWins) {
     } cases[] = {
         {PlayerData{4, 9, 900}.ToJson(), UpdatedWithLocalData, UpdatedWithLocalData, 5, 100},
         {PlayerData{5, 9, 900}.ToJson(), None, None, 5, 100},
-        {PlayerData{6, 9, 900}.ToJson(), None, UpdatedWithServerData, 6, 900},
+        {PlayerData{30, 9, 900}.ToJson(), None, UpdatedWithServerData, 30, 900},
         {PlayerData{6, 9, 50}.ToJson(), None, UpdatedWithServerData, 6, 100},
         {PlayerData{last + 50, 9, 50}.ToJson(), None, UpdatedWithServerData, last, 100},
-        {PlayerData{6, 2147483647, 2147483647}.ToJson(), None, UpdatedWithServerData, 6, largestCounter},
+        // No more than the copy's levels give: six levels give less than the device has, thirty more.
+        {PlayerData{6, 2147483647, 2147483647}.ToJson(), None, UpdatedWithServerData, 6, 100},
+        {PlayerData{30, 9, 2147483000}.ToJson(), None, UpdatedWithServerData, 30, EarnableIn(30)},
+        {PlayerData{last + 50, 9, 2147483647}.ToJson(), None, UpdatedWithServerData, last, EarnableIn(last)},
         {R"({"highestLevel":"many"})", Error, Error, 5, 100},
     };
     for (const auto& expected : cases) {
@@ -218,7 +230,7 @@ TEST_F(SocialLink, TheCopyWithMoreLevelsWins) {
     }
     for (const auto& [month, taken] : {std::pair{"20262", 0}, {"20263", 70}}) {
         Progress().setHighestPuzzleIndex(5);
-        ASSERT_TRUE(Finish(Storage().StoreDataAsync(PlayerData{6, 9, 50, 70, month})));
+        ASSERT_TRUE(Finish(Storage().StoreDataAsync(PlayerData{30, 9, 50, 70, month})));
         Finish(Storage().UpdatePlayerDataForFirstTimeLinkedFacebook());
         EXPECT_EQ(LeaderboardDataController::instance->MontlyScore, taken) << month;
     }
@@ -226,6 +238,29 @@ TEST_F(SocialLink, TheCopyWithMoreLevelsWins) {
     EXPECT_EQ(Finish(Storage().UpdatePlayerData()), Error);
     Prefs().SetInt("FacebookEnabled", 0);
     EXPECT_EQ(Finish(Storage().UpdatePlayerData()), None);
+}
+
+TEST_F(SocialLink, ACopyTakenAtTheLinkBringsNoMoreThanItsLevelsGiveNorSendsItOn) {
+    LaunchOnline(5);
+    // A level ahead, with scores that no play of six levels comes near.
+    ASSERT_TRUE(
+        Finish(Storage().StoreDataAsync(PlayerData{6, 0, 2147483000, 2147483000, MonthText(ServerNow())})));
+    ConnectAs("Deniz Ak");
+    AwaitReload();
+    game->WaitForText("İlerlemeniz başarılı bir şekilde yüklenmiştir.");
+    EXPECT_EQ(Progress().highestPuzzleIndex(), 6);
+    EXPECT_EQ(Progress().score(), EarnableIn(6));
+    EXPECT_EQ(LeaderboardDataController::instance->MontlyScore, EarnableIn(6));
+
+    // The seventh level, whose first completion posts the scores and uploads the progress.
+    Play().Play(1);
+    game->Wait(2);
+    EXPECT_EQ(Progress().highestPuzzleIndex(), 7);
+    EXPECT_LE(Progress().score(), EarnableIn(7));
+    const auto stored = Finish(Storage().LoadDataJsonAsync(Online().UserId(), "player_data"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(PlayerData::FromJson(*stored).score, Progress().score());
+    EXPECT_EQ(log.Count("leaderboard hesaplarken hata olustu"), 0) << "no score post was refused";
 }
 
 TEST_F(SocialLink, AnInvitationLogsInWithoutLinking) {

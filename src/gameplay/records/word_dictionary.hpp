@@ -41,6 +41,11 @@ public:
     std::optional<std::string_view> Meaning(std::string_view word) const;
     bool Contains(std::string_view word) const { return Meaning(word).has_value(); }
     int Size() const { return static_cast<int>(entries_.size()); }
+    /// Each word once, in the dictionary's own order.
+    template <class Visit>
+    void ForEachWord(Visit visit) const {
+        for (const Entry entry : entries_) visit(Key(entry));
+    }
 
 private:
     struct Entry {
