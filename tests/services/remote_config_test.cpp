@@ -22,7 +22,7 @@ struct ScriptedHttp final : Http {
         return (requests[url] = {}).GetReply();
     }
     Reply<HttpResponse> Head(const std::string& url, double timeout) override { return Get(url, timeout); }
-    Reply<> Download(const std::string&, const std::filesystem::path&, double) override {
+    Reply<> Download(const std::string&, const std::filesystem::path&, double, size_t) override {
         return Promise<>().GetReply();
     }
 
