@@ -37,6 +37,18 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+[[noreturn]] void Fail(const std::filesystem::path& path, const std::filesystem::path& temporary) {
+    const int error = errno;
+    unlink(temporary.c_str());
+    throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+}
+
+/// The rename of `path` outlasts a power cut only once its folder is synced.
+void SyncFolderOf(const std::filesystem::path& path) {
+    const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) fsync(folder);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -60,14 +72,18 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     const Descriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL,
                           access == FileAccess::OwnerOnly ? 0600 : 0644);
     if (!file.IsOpen() || !WriteAll(file, bytes) || fsync(file) != 0 ||
-        rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        unlink(temporary.c_str());
-        throw std::system_error(error, std::generic_category(), "cannot write " + path.string());
+        rename(temporary.c_str(), path.c_str()) != 0)
+        Fail(path, temporary);
+    SyncFolderOf(path);
+}
+
+void MoveFileIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path) {
+    {
+        const Descriptor file(temporary, O_RDONLY);
+        if (!file.IsOpen() || fsync(file) != 0 || rename(temporary.c_str(), path.c_str()) != 0)
+            Fail(path, temporary);
     }
-    // The rename itself outlasts a power cut only once the folder is synced.
-    const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
-    if (folder.IsOpen()) fsync(folder);
+    SyncFolderOf(path);
 }
 
 std::filesystem::path AssetsFolder() {

@@ -17,6 +17,10 @@ enum class FileAccess { Everyone, OwnerOnly };
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          FileAccess access = FileAccess::Everyone);
 
+/// Syncs `temporary` and renames it to `path`, the same way. Throws std::system_error and leaves the old file
+/// when that fails.
+void MoveFileIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& path);
+
 /// The built assets, found beside the folder of the running program.
 std::filesystem::path AssetsFolder();
 

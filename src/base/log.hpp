@@ -10,7 +10,8 @@ namespace dizava {
 
 enum class LogLevel { Info, Warning, Error, Unhandled };
 
-/// Writes one line to the log. Safe on any thread.
+/// Writes one line to the log; one of more than 4096 bytes is cut there, with a mark that says so. Safe on
+/// any thread.
 void WriteLog(LogLevel level, std::string_view line);
 
 /// Sends the log to `sink` instead of standard error; an empty sink restores standard error.

@@ -26,14 +26,16 @@ public:
 class Http {
 public:
     static constexpr double defaultTimeout = 30;
+    static constexpr size_t largestDownload = 64 << 20;
 
     virtual ~Http() = default;
 
     virtual Reply<HttpResponse> Get(const std::string& url, double timeout = defaultTimeout) = 0;
     virtual Reply<HttpResponse> Head(const std::string& url, double timeout = defaultTimeout) = 0;
-    /// `file` appears only once it is complete; a failure leaves what was there.
+    /// The body goes to a file beside `file` as it comes, which takes its place once it is complete; a
+    /// failure, also that of a body over `largest` bytes, leaves what was there.
     virtual Reply<> Download(const std::string& url, const std::filesystem::path& file,
-                             double timeout = defaultTimeout) = 0;
+                             double timeout = defaultTimeout, size_t largest = largestDownload) = 0;
 };
 
 }  // namespace dizava

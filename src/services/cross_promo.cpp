@@ -1,5 +1,8 @@
 #include "services/cross_promo.hpp"
 
+#include <ranges>
+#include <set>
+
 #include "base/encoding.hpp"
 #include "engine/button.hpp"
 #include "engine/text.hpp"
@@ -16,9 +19,29 @@ namespace {
 
 constexpr double _waitForSeconds = 0.3;
 
+namespace fs = std::filesystem;
+
+constexpr std::string_view partial = ".tmp";
+
 bool Exists(const std::string& path) {
     std::error_code unreadable;
-    return std::filesystem::exists(path, unreadable);
+    return fs::exists(path, unreadable);
+}
+
+/// Removes the videos of games no longer promoted, and what a download cut short left of any. A card plays
+/// a clip that it has read whole, so no removal reaches one on the screen.
+void RemoveUnlisted(const fs::path& folder, const std::set<std::string>& listed) {
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        std::string name = entry->path().filename();
+        const bool cutShort = name.ends_with(partial);
+        if (cutShort) name.resize(name.size() - partial.size());
+        std::error_code kept;
+        if (!IsPromotionVideoName(name) || (!cutShort && listed.contains(name)) || entry->is_directory(kept))
+            continue;
+        if (fs::remove(entry->path(), kept)) LogInfo("Removed {}", entry->path().filename().string());
+    }
 }
 
 }  // namespace
@@ -47,21 +70,35 @@ Sequence CrossPromoController::ReadGameFile(std::optional<std::string> fullPath)
 void CrossPromoController::TakeList(const std::vector<PromotedGame>& games) {
     downloads_.Stop();
     Names = AndroidAppBundleID = VideoClipRemoteURL = VideoClipLocalURL = {};
-    const std::filesystem::path folder = Service<Device>().DataFolder();
-    for (const PromotedGame& game : games) {
+    const fs::path folder = Service<Device>().DataFolder();
+    std::set<std::string> listed;
+    for (const PromotedGame& game : games | std::views::take(MostGames)) {
+        listed.insert(game.videoFile);
         Names.push_back(game.name);
         AndroidAppBundleID.push_back(game.packageId);
         VideoClipRemoteURL.push_back(Service<Settings>().Get(SERVER_VIDEO_URL) + UrlEscape(game.videoFile));
         VideoClipLocalURL.push_back(folder / game.videoFile);
     }
+    RemoveUnlisted(folder, listed);
     downloads_ = Run(DownloadVideoClips());
 }
 
+/// In list order, so that the budget goes to the first games.
 Sequence CrossPromoController::DownloadVideoClips() {
+    size_t kept = 0;
     for (size_t i = 0; i < VideoClipLocalURL.size(); ++i) {
-        if (Exists(VideoClipLocalURL[i])) continue;
+        const std::string& file = VideoClipLocalURL[i];
+        const size_t room = std::min(LargestVideo, LargestVideos - kept);
+        std::error_code missing;
+        if (const uintmax_t size = fs::file_size(file, missing); !missing) {
+            if (size <= room) kept += size;
+            if (size > room && fs::remove(file, missing)) LogInfo("Removed {}, too large", file);
+            continue;
+        }
+        if (room == 0) continue;
         try {
-            co_await Service<Http>().Download(VideoClipRemoteURL[i], VideoClipLocalURL[i]);
+            co_await Service<Http>().Download(VideoClipRemoteURL[i], file, Http::defaultTimeout, room);
+            kept += fs::file_size(file, missing);
             co_await Seconds(_waitForSeconds);
         } catch (const HttpError& error) {
             LogInfo("{}", error.what());

@@ -9,13 +9,18 @@ class Text;
 class VideoPlayer;
 struct PromotedGame;
 
-/// Fetches, once a run, the list of promoted games and the videos that are not in the data folder yet.
+/// Fetches, once a run, the list of promoted games and the videos that are not in the data folder yet, and
+/// removes those of games that have left it.
 class CrossPromoController final : public PersistentSingleton<CrossPromoController> {
 public:
     /// The settings that hold the base addresses of the lists and of the videos.
     static constexpr const char* SERVER_URL = "promotion_list_url";
     static constexpr const char* SERVER_VIDEO_URL = "promotion_video_url";
     static constexpr int MaxDownloadAttempts = 10;
+    /// What the promotion keeps in the data folder: a list promotes a handful of games, each with a clip of a
+    /// few seconds. Games past the first MostGames are left out, and a video past either size stays away.
+    static constexpr size_t MostGames = 8;
+    static constexpr size_t LargestVideo = 16 << 20, LargestVideos = 64 << 20;
 
     static Ref<CrossPromoController> Instance() { return instance; }
 

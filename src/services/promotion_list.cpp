@@ -24,14 +24,6 @@ std::string_view LookUp(std::span<const Entry> table, std::string_view language,
     return entry == table.end() ? otherwise : entry->second;
 }
 
-bool IsPlainVideoName(std::string_view name) {
-    constexpr size_t longest = 200;
-    constexpr std::string_view endings[] = {".ogv", ".ogg", ".mp4", ".m4v", ".mov", ".webm"};
-    const auto isForbidden = [](unsigned char byte) { return byte < ' ' || byte == '/' || byte == '\\'; };
-    return name.size() <= longest && !name.starts_with('.') && std::ranges::none_of(name, isForbidden) &&
-           std::ranges::any_of(endings, [&](std::string_view ending) { return name.ends_with(ending); });
-}
-
 }  // namespace
 
 std::optional<std::vector<PromotedGame>> ParsePromotionList(std::string_view text) {
@@ -45,9 +37,17 @@ std::optional<std::vector<PromotedGame>> ParsePromotionList(std::string_view tex
     std::vector<PromotedGame> games;
     for (int i = 0; i < (*count < 0 ? whole : std::min(*count, whole)); ++i) {
         PromotedGame game{lines[3 * i + 1], Trim(lines[3 * i + 2]), Trim(lines[3 * i + 3])};
-        if (IsPlainVideoName(game.videoFile)) games.push_back(std::move(game));
+        if (IsPromotionVideoName(game.videoFile)) games.push_back(std::move(game));
     }
     return games;
+}
+
+bool IsPromotionVideoName(std::string_view name) {
+    constexpr size_t longest = 200;
+    constexpr std::string_view endings[] = {".ogv", ".ogg", ".mp4", ".m4v", ".mov", ".webm"};
+    const auto isForbidden = [](unsigned char byte) { return byte < ' ' || byte == '/' || byte == '\\'; };
+    return name.size() <= longest && !name.starts_with('.') && std::ranges::none_of(name, isForbidden) &&
+           std::ranges::any_of(endings, [&](std::string_view ending) { return name.ends_with(ending); });
 }
 
 std::string_view PromotionLanguageId(std::string_view language) {

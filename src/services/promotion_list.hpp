@@ -17,6 +17,9 @@ struct PromotedGame {
 /// which none of the game's own files has.
 std::optional<std::vector<PromotedGame>> ParsePromotionList(std::string_view text);
 
+/// Whether a file of the data folder could be the video of a promoted game.
+bool IsPromotionVideoName(std::string_view name);
+
 /// These two take a language such as "tr" or "zh-Hans". A language without a list of its own gives "".
 std::string_view PromotionLanguageId(std::string_view language);
 std::string_view PromotionPlayLabel(std::string_view language);

@@ -22,6 +22,8 @@ namespace dizava {
 namespace {
 
 constexpr const char* cursorKey = "GroupChannelCacheableCursor";
+/// Far more than a replay lists, or than come while one is deleted.
+constexpr size_t mostRemembered = 1000;
 
 enum NotificationCode {
     JoinRequested = -5,
@@ -50,10 +52,6 @@ void LightUnreadDot() {
 void Announce(const std::string& text) {
     ScreenManager().ShowWarningPanel(Markup::Escape(text), true);
     LightUnreadDot();
-}
-
-void DeleteFromServer(const nakama::Notification& notification) {
-    Online().Client().DeleteNotificationsAsync(Online().Session, {notification.Id});
 }
 
 void Replay(const nakama::Notification& notification) {
@@ -136,7 +134,34 @@ void TeamMenuUI::OnNotification(const nakama::Notification& notification) {
     LogInfo("Notification {} with code {}", notification.Id, notification.Code);
     const bool aboutHelp = notification.Code == HelpAsked || notification.Code == HelpGiven;
     if (aboutHelp && notification.SenderId == Online().UserId()) return;
-    if (handledNotifications_.insert(notification.Id).second) Run(HandleNotification(notification));
+    if (IsFirstSeen(notification.Id)) Run(HandleNotification(notification));
+}
+
+bool TeamMenuUI::IsFirstSeen(const std::string& notificationId) {
+    if (!handledNotifications_.insert(notificationId).second) return false;
+    handledOrder_.push_back(notificationId);
+    if (handledOrder_.size() > mostRemembered) {
+        handledNotifications_.erase(handledOrder_.front());
+        handledOrder_.pop_front();
+    }
+    return true;
+}
+
+void TeamMenuUI::DeleteFromServer(const std::string& notificationId) {
+    toDelete_.push_back(notificationId);
+    if (!deleting_.IsRunning()) deleting_ = Run(DeleteQueued());
+}
+
+/// One call at a time, so that the ids that come meanwhile go together, in as few requests as they fit.
+Sequence TeamMenuUI::DeleteQueued() {
+    while (!toDelete_.empty()) {
+        const std::vector<std::string> ids = std::exchange(toDelete_, {});
+        try {
+            co_await Online().Client().DeleteNotificationsAsync(Online().Session, ids);
+        } catch (const std::exception& error) {
+            LogError("{} notifications were not deleted: {}", ids.size(), error.what());
+        }
+    }
 }
 
 Sequence TeamMenuUI::HandleNotification(nakama::Notification notification) {
@@ -153,7 +178,7 @@ Sequence TeamMenuUI::HandleNotification(nakama::Notification notification) {
     } catch (const MalformedJson& error) {
         LogError("Notification {} cannot be read: {}", notification.Id, error.what());
     }
-    DeleteFromServer(notification);
+    DeleteFromServer(notification.Id);
 }
 
 Sequence TeamMenuUI::ReplayNotifications() {
@@ -167,8 +192,8 @@ Sequence TeamMenuUI::ReplayNotifications() {
     Prefs().SetString(cursorKey, stored.CacheableCursor);
     LogInfo("{} stored notifications", stored.Notifications.size());
     for (const nakama::Notification& notification : stored.Notifications) {
-        if (handledNotifications_.insert(notification.Id).second) Replay(notification);
-        DeleteFromServer(notification);
+        if (IsFirstSeen(notification.Id)) Replay(notification);
+        DeleteFromServer(notification.Id);
     }
 }
 

@@ -127,14 +127,24 @@ private:
     Sequence OnMembershipChanged(nakama::Notification notification);
     Sequence OnRequestEnded(nakama::Notification notification);
     Sequence OnHelpNews(nakama::Notification notification);
+    /// Whether the notification is new to this hub; it is remembered from then on.
+    bool IsFirstSeen(const std::string& notificationId);
+    /// Sends the deletion without waiting for it.
+    void DeleteFromServer(const std::string& notificationId);
+    Sequence DeleteQueued();
 
     SavedScreen currentScreen;
     int waits_ = 0;
     /// Live messages wait here, in order, while the history loads or a sender is looked up.
     std::deque<nakama::ChannelMessage> inbox_;
     SequenceHandle delivering_, following_;
-    /// A notification is still stored while it is handled, so a replay may bring it again.
+    /// A notification is still stored while it is handled, so a replay may bring it again. The last ones seen
+    /// are enough for that, in the order seen.
     std::set<std::string> handledNotifications_;
+    std::deque<std::string> handledOrder_;
+    /// The notifications to delete once the deletion under way is done, all in one call.
+    std::vector<std::string> toDelete_;
+    SequenceHandle deleting_;
 };
 
 inline TeamMenuUI& Teams() {

@@ -113,7 +113,11 @@ TEST(Http, FollowsRedirectsTimesOutAndKeepsAGoodFileFromABrokenDownload) {
     EXPECT_EQ(connections, 1) << "the connection is kept alive";
     EXPECT_EQ(OutcomeOf(network.Download(origin + "/cut", folder / "file")), "partial message");
     EXPECT_EQ(OutcomeOf(network.Download(origin + "/silent", folder / "file", 0.02)), "timed out");
+    EXPECT_EQ(OutcomeOf(network.Download(origin + "/a/new%20file", folder / "file", 1, 3)),
+              "body limit exceeded");
     EXPECT_EQ(ReadFile(folder / "file"), "good");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1)
+        << "nothing half-done";
     for (const char* url : {"", "ftp://host/", "http://host:0/", "http://user@host/"})
         EXPECT_EQ(OutcomeOf(network.Get(url)), "not a usable web address") << url;
     EXPECT_FALSE(Url::Parse("https://host/")->Follow("http://host/")) << "a redirect must not give up TLS";

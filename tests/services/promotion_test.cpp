@@ -101,6 +101,50 @@ TEST_F(Promotion, GamesTakeTurnsAndThoseWithoutAGoodVideoStayHidden) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing.ogv"));
 }
 
+TEST_F(Promotion, KeepsOnlyTheListedVideosWithinTheBudget) {
+    const std::filesystem::path data = folder.Path();
+    const auto make = [](const std::filesystem::path& file, size_t size) {
+        std::filesystem::create_directories(file.parent_path());
+        WriteFileAtomically(file, "");
+        std::filesystem::resize_file(file, size);
+    };
+    // The eight games first listed, and what each leaves in the data folder.
+    const size_t tooLarge = CrossPromoController::LargestVideo + 1;
+    const struct {
+        std::string video;
+        size_t planted, served;
+        bool kept;
+    } games[] = {{"big.ogv", tooLarge, 0, false}, {"huge.ogv", 0, tooLarge, false},
+                 {"a.ogv", 15 << 20, 0, true},    {"b.ogv", 15 << 20, 0, true},
+                 {"c.ogv", 15 << 20, 0, true},    {"d.ogv", 15 << 20, 0, true},
+                 {"e.ogv", 15 << 20, 0, false},  // past the budget of all
+                 {"clip.ogv", 0, 0, true}};
+    std::string list = "9";
+    for (const auto& game : games) {
+        list += "\nGame\nx\n" + game.video;
+        if (game.planted) make(data / game.video, game.planted);
+        if (game.served) make(data / "server/content/promo" / game.video, game.served);
+    }
+    Serve("promo/clip.ogv", Clip());
+    list += "\nNinth\nx\nninth.ogv";
+    for (const char* left : {"ninth.ogv", "earlier.ogv", "clip.ogv.tmp", "huge.ogv.tmp", "notes.txt"})
+        make(data / left, 10);
+    Serve("promo/many.txt", list);
+    options.settings.Set("promotion_list_name=many");
+    LaunchAfter(2).Wait(5);
+
+    std::set<std::string> videos, kept;
+    for (const auto& entry : std::filesystem::directory_iterator(data)) {
+        const std::string name = entry.path().filename();
+        if (name.ends_with(".ogv") || name.ends_with(".tmp")) videos.insert(name);
+    }
+    for (const auto& game : games)
+        if (game.kept) kept.insert(game.video);
+    EXPECT_EQ(videos, kept);
+    EXPECT_EQ(ReadFile(data / "clip.ogv"), Clip());
+    EXPECT_TRUE(std::filesystem::exists(data / "notes.txt"));
+}
+
 TEST_F(Promotion, AMissingListIsRetriedTenTimes) {
     options.settings.Set("promotion_list_name=absent");
     LaunchAfter(2).Wait(8);

@@ -4,6 +4,7 @@
 #include "platform/standin/journal.hpp"
 #include "platform/standin/recorded_analytics.hpp"
 #include "progress/game_data_controller.hpp"
+#include "services/advert_test.hpp"
 #include "services/firebase_remote_config_controller.hpp"
 #include "services/remote_config_controller.hpp"
 #include "support/game/game_test.hpp"
@@ -21,7 +22,7 @@ struct ScriptedHttp final : Http {
         return (requests[url] = {}).GetReply();
     }
     Reply<HttpResponse> Head(const std::string& url, double timeout) override { return Get(url, timeout); }
-    Reply<> Download(const std::string&, const std::filesystem::path&, double) override {
+    Reply<> Download(const std::string&, const std::filesystem::path&, double, size_t) override {
         return Promise<>().GetReply();
     }
 
@@ -114,6 +115,20 @@ TEST_F(RemoteConfigTest, WithoutTheAnalyticsNothingIsSentOrFetched) {
     EXPECT_EQ(Service<RecordedAnalytics>().Count("ce_lost"), 0);
     EXPECT_FALSE(http.requests.contains("second"));
     EXPECT_EQ(log.Count("dependencies: UnavailableDisabled"), 1);
+}
+
+using HostedValues = AdvertTest;
+
+TEST_F(HostedValues, NestedTooDeepAreRefusedLikeAnyOtherReply) {
+    for (const auto& [depth, taken] : {std::pair(10, true), std::pair(100'000, false)}) {
+        const std::string nested = std::string(depth, '[') + std::string(depth, ']');
+        Serve("remote/settings.json", R"({"hint_cost": 50, "deep": )" + nested + "}");
+        Serve("remote/config.json", R"({"show_crosspromo_levelend": true, "deep": )" + nested + "}");
+        Launch().Wait(1);
+        EXPECT_EQ(First::RandomHintCost, taken ? 50 : 40) << depth;
+        EXPECT_EQ(Second::IsCrossPromoEndEnabled(), taken) << depth;
+        Quit();
+    }
 }
 
 TEST(Journal, IsBoundedInSize) {

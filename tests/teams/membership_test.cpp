@@ -166,6 +166,32 @@ TEST_F(Membership, NewsFromWhileAwayIsToldOnce) {
                 IsEmpty());
 }
 
+TEST_F(Membership, AFloodOfNotificationsIsDeletedInFewRequests) {
+    // A server that sends the player as many notifications as asked, and logs each deletion asked of it.
+    const TempFolder functions;
+    for (const auto& entry : std::filesystem::directory_iterator(AssetsFolder() / "functions"))
+        std::filesystem::copy_file(entry.path(), functions / entry.path().filename());
+    WriteFileAtomically(functions / "flood.lua", R"(local nk = require("nakama")
+nk.register_rpc(function(context, payload)
+  local notices = {}
+  for i = 1, nk.json_decode(payload).count do
+    notices[i] = {user_id = context.user_id, subject = "?", content = {n = i}, code = 1, persistent = true}
+  end
+  nk.notifications_send(notices)
+  return ""
+end, "flood")
+nk.register_req_after(function() nk.logger_info("deletion asked") end, "DeleteNotifications")
+)");
+    backend.options.functionsFolder = functions.Path();
+    backend.Restart();
+    Start();
+    RpcAsGame("flood", {{"count", 500}});
+    Settle();
+    EXPECT_THAT(log.Count("deletion asked"), testing::AllOf(testing::Gt(0), testing::Lt(20)));
+    EXPECT_THAT(Online().Client().ListNotificationsAsync(Online().Session, 9, "").Get().Notifications,
+                IsEmpty());
+}
+
 TEST_F(Membership, TheLeaderAnswersRequestsKicksAndLeaves) {
     StartAsLeader(false);
     TestPlayer &bora = AddPlayer("Bora"), &can = AddPlayer("Can");

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 
+#include "base/json_fields.hpp"
 #include "platform/clock.hpp"
 #include "platform/http.hpp"
 #include "platform/services.hpp"
@@ -23,8 +24,8 @@ Reply<> Done() {
 }
 
 RemoteValues ParseValues(const std::string& text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) throw std::runtime_error("the remote values are not a JSON object");
+    const nlohmann::json document = ParseJson(text);
+    if (!document.is_object()) throw MalformedJson("the remote values are not a JSON object");
     RemoteValues values;
     for (const auto& [key, value] : document.items()) {
         if (value.is_boolean()) values[key] = value.get<bool>();

@@ -10,7 +10,6 @@ namespace dizava {
 namespace {
 
 constexpr int mostRedirects = 5;
-constexpr size_t largestDownload = 64 << 20;
 
 /// One request, through its redirects, to the promise that `accept` resolves.
 template <class T>
@@ -79,19 +78,26 @@ Reply<HttpResponse> Network::Head(const std::string& url, double timeout) {
     return Start<HttpResponse>(*transport_, url, {.method = "HEAD", .timeoutSeconds = timeout}, HandOver);
 }
 
-Reply<> Network::Download(const std::string& url, const std::filesystem::path& file, double timeout) {
-    const HttpRequest request{.method = "GET", .timeoutSeconds = timeout, .largestReply = largestDownload};
-    return Start<void>(*transport_, url, request,
-                       [file](const Promise<>& promise, const HttpResponse& response) {
-                           try {
-                               if (response.status != 200)
-                                   throw std::runtime_error(fmt::format("HTTP status {}", response.status));
-                               WriteFileAtomically(file, response.body);
-                               promise.Resolve();
-                           } catch (const std::exception& error) {
-                               promise.Reject(HttpError(error.what()));
-                           }
-                       });
+Reply<> Network::Download(const std::string& url, const std::filesystem::path& file, double timeout,
+                          size_t largest) {
+    const std::filesystem::path partial = file.string() + ".tmp";
+    const HttpRequest request{
+        .method = "GET", .timeoutSeconds = timeout, .largestReply = largest, .bodyFile = partial};
+    const auto arrived = [file, partial](const Promise<>& promise, const HttpResponse& response) {
+        try {
+            if (response.status != 200)
+                throw std::runtime_error(fmt::format("HTTP status {}", response.status));
+            MoveFileIntoPlace(partial, file);
+            promise.Resolve();
+        } catch (const std::exception& error) {
+            promise.Reject(HttpError(error.what()));
+        }
+    };
+    return Start<void>(*transport_, url, request, arrived).Then([partial](const Reply<>& done) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        done.Get();
+    });
 }
 
 }  // namespace dizava

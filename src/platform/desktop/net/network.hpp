@@ -26,7 +26,7 @@ public:
     Reply<HttpResponse> Get(const std::string& url, double timeout = defaultTimeout) override;
     Reply<HttpResponse> Head(const std::string& url, double timeout = defaultTimeout) override;
     Reply<> Download(const std::string& url, const std::filesystem::path& file,
-                     double timeout = defaultTimeout) override;
+                     double timeout = defaultTimeout, size_t largest = largestDownload) override;
 
     std::optional<std::string> Resolve(const std::string& host, double timeout) override;
     std::string Exchange(const std::string& address, int port, std::string_view request,

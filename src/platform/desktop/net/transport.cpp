@@ -3,6 +3,7 @@
 #include "platform/desktop/net/stream.hpp"
 
 #include <boost/beast/http.hpp>
+#include <boost/beast/http/file_body.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
 #include <map>
@@ -19,7 +20,8 @@ namespace websocket = beast::websocket;
 using namespace std::chrono_literals;
 using StreamPtr = std::shared_ptr<Stream>;
 using Moment = std::chrono::steady_clock::time_point;
-using ReplyParser = http::response_parser<http::string_body>;
+using TextParser = http::response_parser<http::string_body>;
+using FileParser = http::response_parser<http::file_body>;
 
 constexpr size_t largestFrame = 1 << 20;
 constexpr size_t mostIdlePerOrigin = 8;
@@ -44,7 +46,8 @@ bool IsIdempotent(const std::string& method) {
 }
 
 /// `sent` tells whether the whole request went out, so that the server may have acted on it.
-asio::awaitable<void> RoundTrip(Stream& stream, const HttpRequest& request, ReplyParser& parser, bool& sent) {
+asio::awaitable<void> RoundTrip(Stream& stream, const HttpRequest& request, http::basic_parser<false>& parser,
+                                bool& sent) {
     const auto message = Compose(request);
     co_await http::async_write(stream, message, use_awaitable);
     sent = true;
@@ -55,6 +58,15 @@ asio::awaitable<void> RoundTrip(Stream& stream, const HttpRequest& request, Repl
     buffer.reserve(16 << 10);
     // Piece by piece, because reading at one go overlooks the limit when the body comes with the header.
     while (!parser.is_done()) co_await http::async_read_some(stream, buffer, parser, use_awaitable);
+}
+
+std::string TakeBody(http::response<http::string_body>& reply) {
+    return std::move(reply.body());
+}
+
+std::string TakeBody(http::response<http::file_body>& reply) {
+    reply.body().close();
+    return "";
 }
 
 /// One WebSocket connection; it lives on the transport's thread.
@@ -200,9 +212,20 @@ private:
     /// Gives nothing when `kept`, a connection used before, turns out to have been closed by the server, and
     /// the request can be sent again: it did not reach the server, or repeating it does no harm.
     asio::awaitable<std::optional<HttpResult>> Attempt(const HttpRequest& request, StreamPtr kept) {
+        if (request.bodyFile.empty()) co_return co_await AttemptWith<TextParser>(request, std::move(kept));
+        co_return co_await AttemptWith<FileParser>(request, std::move(kept));
+    }
+
+    template <class Parser>
+    asio::awaitable<std::optional<HttpResult>> AttemptWith(const HttpRequest& request, StreamPtr kept) {
         if (kept && kept->HasUnaskedInput()) co_return std::nullopt;
         const StreamPtr stream = kept ? kept : std::make_shared<Stream>(io_);
-        ReplyParser parser;
+        Parser parser;
+        if constexpr (std::is_same_v<Parser, FileParser>) {
+            error_code unwritable;
+            parser.get().body().open(request.bodyFile.c_str(), beast::file_mode::write, unwritable);
+            if (unwritable) co_return HttpResult{.failure = "the file cannot be written"};
+        }
         bool sent = false;
         stream->SetDeadline(request.timeoutSeconds);
         try {
@@ -216,7 +239,7 @@ private:
         if (parser.keep_alive()) KeepIdle(request.url.Origin(), stream);
         auto reply = parser.release();
         co_return HttpResult{.status = static_cast<int>(reply.result_int()),
-                             .body = std::move(reply.body()),
+                             .body = TakeBody(reply),
                              .location = std::string(reply[http::field::location])};
     }
 

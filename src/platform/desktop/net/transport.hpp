@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@ struct HttpRequest {
     std::string body;
     double timeoutSeconds = 30;
     size_t largestReply = 8 << 20;
+    /// When set, the reply's body is written to this file as it comes, and not kept in the result.
+    std::filesystem::path bodyFile;
 };
 
 struct HttpResult {
