@@ -26,6 +26,8 @@ void DeclareOptions(CLI::App& app, server::ServerOptions& options, bool& allowTe
     app.add_flag("--allow-test-profiles", allowTestProfiles,
                  "Let anyone log in as any stand-in social profile, which has no password");
     app.add_option("--functions", options.functionsFolder, "Folder of the server functions");
+    app.add_flag("--content-only", options.contentOnly,
+                 "Serve the content, the health check and network time alone, beside a backend elsewhere");
 }
 
 /// Every connection takes a descriptor, and the usual soft limit is far below what a crowd of players needs.
@@ -49,7 +51,7 @@ void ServeUntilStopped(const server::ServerOptions& options) {
     const server::Server server(options, clock);
     fmt::print("Listening on {}, port {}; network time on UDP port {}\n", options.listenAddress,
                server.Port(), server.TimePort());
-    if (options.serverKey.empty())
+    if (options.serverKey.empty() && !options.contentOnly)
         fmt::print("The server key is in {}\n", (options.dataFolder / "server.key").string());
     std::fflush(stdout);
     int received = 0;

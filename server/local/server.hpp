@@ -31,6 +31,9 @@ struct ServerOptions {
     int timePort = 0;
     /// Test profiles prove nothing about who uses them, so they have to be asked for.
     TestProfiles testProfiles = TestProfiles::Nowhere;
+    /// Serves the content, the health check and network time alone, beside a backend elsewhere: every call of
+    /// the backend and every socket is answered 404, and nothing is kept in the data folder but its content.
+    bool contentOnly = false;
     std::filesystem::path assetsFolder = AssetsFolder();
     std::filesystem::path functionsFolder = assetsFolder / "functions";
     ConnectionLimits connections;
@@ -64,7 +67,7 @@ public:
     int Port() const;
     /// The UDP port of network time.
     int TimePort() const;
-    /// How a client on this machine reaches the server.
+    /// How a client on this machine reaches the server; with no server key for a content host alone.
     nakama::ServerAddress Address() const;
     ContentUrls Urls() const;
 

@@ -130,7 +130,7 @@ const std::vector<std::pair<std::string, By>> serverMessages = {
 /// The calls before which a real server runs no Lua hook, and its answers. A demotion changes nothing in a
 /// team of a leader and members, a player deletes only their own record of the tournament, and Steam is not
 /// set up. Nor does it run one before a message of the kind "rpc": a function answers on the socket as it
-/// does over HTTP.
+/// does over HTTP. The proxy in front of it closes the three calls as the functions do.
 const std::map<std::string, std::string> unhookedThere = {
     {"DemoteGroupUsers", "200"},
     {"DeleteTournamentRecord", "200"},
@@ -168,11 +168,11 @@ TEST_P(Guard, ClosesEveryCallAndMessageThatTheGameDoesNotMake) {
         const std::string outcome =
             DirectOutcome(*this, key, call.method, Filled(call.path, ids), byGame ? json() : body);
         const auto there = unhookedThere.find(call.name);
+        const bool openThere = IsOutside() && !ThroughProxy() && there != unhookedThere.end();
         if (byGame)
             EXPECT_NE(outcome, closed) << call.name;
         else
-            EXPECT_EQ(outcome, IsOutside() && there != unhookedThere.end() ? there->second : closed)
-                << call.name;
+            EXPECT_EQ(outcome, openThere ? there->second : closed) << call.name;
     }
     // The leader and the team are still there: nothing took the team away or handed it over.
     EXPECT_EQ(ada.StateIn(team), 0);

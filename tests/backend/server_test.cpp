@@ -7,6 +7,7 @@
 #include "backend/raw.hpp"
 #include "base/encoding.hpp"
 #include "base/text.hpp"
+#include "local/calls/routes.hpp"
 #include "local/net/connection.hpp"
 #include "local/net/hub.hpp"
 #include "support/backend/server_program.hpp"
@@ -569,6 +570,48 @@ TEST(ServerProgram, TakesTestProfilesOnlyWhenAskedTo) {
         const std::string refused = "401: Could not authenticate Facebook profile.";
         EXPECT_EQ(OutcomeOf(ada.client->LinkFacebookAsync(ada.session, profile)), asked ? "ok" : refused);
         EXPECT_EQ(OutcomeOf(ada.client->AuthenticateFacebookAsync(profile, true)), asked ? "ok" : refused);
+    }
+}
+
+TEST(ServerProgram, ServesContentAndNetworkTimeAloneWhenAskedTo) {
+    const VirtualClock clock(DateTime::From(2020, 1, 1));
+    for (const bool contentOnly : {false, true}) {
+        const TempFolder data;
+        const ServerProgram server(data.Path(), contentOnly ? std::vector<std::string>{"--content-only"}
+                                                            : std::vector<std::string>{});
+        Network network;
+        const server::ContentUrls urls(fmt::format("http://127.0.0.1:{}", server.port));
+        EXPECT_EQ(network.Head(urls.probe).Get().status, 200);
+        EXPECT_EQ(json::parse(network.Get(urls.regionGeoIp).Get().body)["country_code"], "TR");
+        const std::string address = network.Resolve("localhost", 30).value();
+        EXPECT_EQ(network.Exchange(address, server.timePort, '\x1b' + std::string(47, '\0'), 30).size(), 48);
+
+        const std::string key = "Basic " + ToBase64(std::string(ServerProgram::serverKey) + ":");
+        const HttpResult login = RawRequest(network, server.port, "POST", "/v2/account/authenticate/device",
+                                            key, R"({"id":"a-device-of-ada"})");
+        const std::string token = login.status == 200 ? json::parse(login.body).value("token", "") : "none";
+        const RawSocket socket(network, server.port, "/ws?token=" + token);
+        const std::vector<int> answered = {
+            login.status, RawRequest(network, server.port, "GET", "/v2/account", "Bearer " + token).status,
+            RawRequest(network, server.port, "POST", "/v2/rpc/GetServerTime", "Bearer " + token, R"("")")
+                .status,
+            socket.status};
+        const std::vector<int> expected =
+            contentOnly ? std::vector<int>(4, 404) : std::vector<int>{200, 200, 200, 101};
+        EXPECT_EQ(answered, expected);
+        EXPECT_EQ(fs::exists(data.Path() / "backend.sqlite"), !contentOnly);
+        if (!contentOnly) continue;
+        for (const auto routes : {server::Routes(), server::MissingRoutes()})
+            for (const server::Route& route : routes) {
+                std::string target(route.path);
+                for (size_t at; (at = target.find('*')) != target.npos;) target.replace(at, 1, "x");
+                const std::string authorization = route.access == server::Route::Access::ServerKey ? key : "";
+                EXPECT_EQ(
+                    RawRequest(network, server.port, std::string(route.method), target, authorization).status,
+                    404)
+                    << route.method << " " << target;
+            }
+        EXPECT_TRUE(fs::is_empty(data.Path())) << "it keeps nothing of a caller";
     }
 }
 

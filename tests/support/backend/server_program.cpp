@@ -36,7 +36,9 @@ ServerProgram::ServerProgram(const std::filesystem::path& data, const std::vecto
     // Its first line tells the port.
     std::string line;
     for (char next = 0; line.size() < 200 && ::read(output_, &next, 1) == 1 && next != '\n';) line += next;
-    if (failed == 0 && sscanf(line.c_str(), "Listening on 127.0.0.1, port %d", &port) == 1) return;
+    if (failed == 0 && sscanf(line.c_str(), "Listening on 127.0.0.1, port %d; network time on UDP port %d",
+                              &port, &timePort) == 2)
+        return;
     if (failed == 0) Kill();
     ::close(output_);
     throw std::runtime_error("the server did not start");

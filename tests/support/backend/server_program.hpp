@@ -22,6 +22,8 @@ public:
 
     pid_t process = 0;
     int port = 0;
+    /// Of network time.
+    int timePort = 0;
 
 private:
     void Kill() const;

@@ -34,6 +34,11 @@ std::optional<nakama::ServerAddress> OutsideServer() {
     return nakama::ServerAddress{url->secure ? "https" : "http", url->host, url->port, key};
 }
 
+bool ThroughProxy() {
+    const char* through = std::getenv("DIZAVA_TEST_THROUGH_PROXY");
+    return through && *through;
+}
+
 TestPlayers::TestPlayers(nakama::ServerAddress address, const Clock& clock, bool outside)
     : backend(network, clock), address(std::move(address)), runTag(outside ? NewRunTag() : "") {}
 

@@ -17,6 +17,10 @@ namespace dizava {
 /// local server.
 std::optional<nakama::ServerAddress> OutsideServer();
 
+/// Whether DIZAVA_TEST_THROUGH_PROXY is set, for an outside server reached through the proxy of
+/// server/haproxy.cfg, which passes only the game's calls.
+bool ThroughProxy();
+
 enum class Where { Local, Outside };
 
 /// Nothing for the local server, else the outside one, when one is named.
