@@ -113,7 +113,8 @@ end
 -- up to `ceiling` and no further, so that waiting banks no more than the ceiling: what a rise claims beyond it
 -- is held back, and comes with later rises, at the rate. `first` may be spent by the first rise alone, and is
 -- gone after it. Gives the budget after `score`, whose score is what may be kept now, and the same table when the
--- score does not rise; or refuses the score with `message`. A budget of an earlier version has no `ready`.
+-- score does not rise; or refuses the score with `message`. A budget of an earlier version has no `ready`. A
+-- budget of a time that the clock, stepped back since, has not reached again is taken as made now.
 function rpc.spend(budget, score, now, rate, ceiling, message)
   if score <= budget.score then return budget end
   local refill = rate * math.max(now - budget.time, 0)
@@ -122,7 +123,7 @@ function rpc.spend(budget, score, now, rate, ceiling, message)
   rpc.check(rise <= left + first, message, rpc.BAD_REQUEST)
   local taken = math.min(rise, math.floor(ready + first))
   local spent = math.max(taken - first, 0)
-  return {score = budget.score + taken, time = math.max(now, budget.time), left = left - spent, ready = ready - spent}
+  return {score = budget.score + taken, time = now, left = left - spent, ready = ready - spent}
 end
 
 -- Calls `action`, and turns a failure whose text holds `reason` into a refusal.
