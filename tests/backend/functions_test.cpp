@@ -241,6 +241,45 @@ TEST_P(Functions, AScoreStandsOnTheBoardsOfTheAccountsOneRegion) {
     EXPECT_EQ(move(ada, "TR06"), "ok");
 }
 
+/// A region change that meets the player's score posts leaves them on the new region's boards alone, and one
+/// that the server refuses spends none of the 30 days.
+TEST_P(Functions, ARegionChangeAmongPostsLeavesOneRegionAndARefusedOneSpendsNothing) {
+    const auto regionsOf = [&](TestPlayer& player) {
+        std::vector<std::string> held;
+        for (const std::string region : {"TR34", "DE"})
+            for (const std::string board : {"region_alltime_leaderboard_", "region_monthly_leaderboard_"})
+                if (!ScoresOf(ada, board + region, {&player}).empty()) held.push_back(board + region);
+        return held;
+    };
+    for (int i = 0; i < 10; ++i) {
+        TestPlayer& player = players.Add("Göçer" + std::to_string(i));
+        player.PostScore(100, 100);
+        std::vector<Reply<std::string>> posts;
+        std::optional<Reply<>> move;
+        for (int post = 1; post <= 10; ++post) {
+            posts.push_back(player.client->RpcAsync(
+                player.session, "post_leaderboard_score",
+                json{{"GlobalScore", 100 + post}, {"MontlyScore", 100 + post}, {"Location", "TR34"}}.dump()));
+            if (post == 3) move = player.client->UpdateAccountAsync(player.session, {.Location = "DE"});
+        }
+        EXPECT_EQ(OutcomeOf(*move), "ok");
+        for (const auto& reply : posts) EXPECT_EQ(OutcomeOf(reply), "ok");
+        EXPECT_THAT(regionsOf(player),
+                    ElementsAre("region_alltime_leaderboard_DE", "region_monthly_leaderboard_DE"))
+            << player.id;
+    }
+
+    // A change that carries another player's username is refused, and the next one goes through.
+    const auto move = [](TestPlayer& player, const AccountUpdate& update) {
+        return OutcomeOf(player.client->UpdateAccountAsync(player.session, update));
+    };
+    const std::string taken = ada.client->GetAccountAsync(ada.session).Get().User.Username;
+    EXPECT_NE(move(bora, {.Username = taken, .Location = "DE"}), "ok");
+    EXPECT_EQ(bora.client->GetAccountAsync(bora.session).Get().User.Location, "TR34");
+    EXPECT_EQ(move(bora, {.Location = "DE"}), "ok");
+    EXPECT_EQ(bora.client->GetAccountAsync(bora.session).Get().User.Location, "DE");
+}
+
 /// Names show on others' screens; none hides, turns or breaks what stands around it.
 TEST_P(Functions, NamesTakeNoControlOrFormatCharacters) {
     const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
