@@ -118,7 +118,6 @@ end, "ReadStorageObjects")
 -- region that the account holds changes at most once in 30 days, so that nobody stands on many regions' boards.
 -- Names show on others' screens.
 local REGION_KEPT_SECONDS = 30 * 86400
-local BAD_NAME = "Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var"
 
 local ONCE_A_MONTH = "Bölge ayda bir kez değişebilir"
 
@@ -147,13 +146,13 @@ local function change_region(user_id, request)
 end
 
 local function check_username(request)
-  if request.username ~= nil then rpc.check(rpc.is_name(request.username), BAD_NAME, rpc.BAD_REQUEST) end
+  if request.username ~= nil then rpc.check(rpc.is_name(request.username), rpc.BAD_NAME, rpc.BAD_REQUEST) end
   return request
 end
 
 nk.register_req_before(function(context, request)
   check_username(request)
-  if request.display_name ~= nil then rpc.check(rpc.is_name(request.display_name), BAD_NAME, rpc.BAD_REQUEST) end
+  if request.display_name ~= nil then rpc.check(rpc.is_name(request.display_name), rpc.BAD_NAME, rpc.BAD_REQUEST) end
   if request.location ~= nil then
     rpc.check_field(rpc.is_region(request.location) or request.location == "TR" or request.location == "OTHERS_FAIL",
       "location")

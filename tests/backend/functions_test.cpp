@@ -4,6 +4,7 @@
 
 #include "backend/fixture.hpp"
 #include "base/encoding.hpp"
+#include "base/text.hpp"
 
 namespace dizava {
 namespace {
@@ -304,6 +305,78 @@ TEST_P(Functions, NamesTakeNoControlOrFormatCharacters) {
     EXPECT_EQ(std::tuple(after.DisplayName, after.Username), std::tuple(before.DisplayName, before.Username));
     for (const std::string name : {"Ağaçkakan Şükrü", "İğde 😀", "Ελένη", "محمد"})
         EXPECT_EQ(rename({.DisplayName = name}), "ok") << name;
+
+    // A team's name and description show on others' screens too; a description may break its lines.
+    const std::string refusedText = "400: Bu yazı kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    const json form = TestPlayer::TeamForm(players.TeamName("Görünen"));
+    const std::string team = ada.Rpc("rcp_create_group", form).at("group_id");
+    const auto found = [&](TestPlayer& founder, const json& changes) {
+        return OutcomeOf([&] { founder.Rpc("rcp_create_group", With(form, changes)); });
+    };
+    const auto change = [&](const json& changes) {
+        return OutcomeOf(
+            [&] { ada.Rpc("rcp_update_group", With(form, With(changes, {{"groupId", team}}))); });
+    };
+    for (const std::string& text : bad) {
+        const std::string shown = json(text).dump();
+        const std::string name = players.TeamName(text);
+        EXPECT_EQ(found(bora, {{"teamName", name}}), refused) << shown;
+        EXPECT_EQ(change({{"teamName", name}}), refused) << shown;
+        if (text == "Ada\nBora") continue;
+        EXPECT_EQ(found(bora, {{"teamDesc", text}}), refusedText) << shown;
+        EXPECT_EQ(change({{"teamDesc", text}}), refusedText) << shown;
+    }
+    EXPECT_EQ(bora.client->ListUserGroupsAsync(bora.session, 30).Get().size(), 0u);
+    EXPECT_EQ(change({{"teamName", players.TeamName("Ağaç 😀")}, {"teamDesc", "Hoş geldin!\nİyi oyunlar."}}),
+              "ok");
+}
+
+/// A login by the social network names the account too, and is checked as the device's login is.
+TEST_P(Functions, ALoginByTheSocialNetworkTakesNoHiddenName) {
+    const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    const auto login = [&](const std::string& username) {
+        return DirectOutcome(*this, "Basic " + ToBase64(players.address.serverKey + ":"), "POST",
+                             "/v2/account/authenticate/facebook?create=true&username=" + UrlEscape(username),
+                             {{"token", "a-token-of-nobody"}});
+    };
+    for (const std::string name : {"Ada\u202Enimda", "A\u200Eda", "A\u200Fda",
+                                   "A\x7F"
+                                   "da",
+                                   "Ada\nBora"})
+        EXPECT_EQ(login(name + players.runTag), refused) << json(name).dump();
+    EXPECT_NE(login("Ada" + players.runTag), refused) << "the server's own answer to a token of nobody";
+}
+
+/// Every code point, against the game's own filter of what hides on a screen: a display name takes what the
+/// filter keeps and refuses what it drops, on both servers, whose table is of Unicode 15.0 as the filter is.
+TEST_P(Functions, ADisplayNameTakesEveryCodePointThatTheGameShowsAndNoOther) {
+    const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    std::vector<std::string> hidden, shown(1);
+    for (char32_t point = 0; point <= 0x10FFFF; ++point) {
+        if (point >= 0xD800 && point <= 0xDFFF) continue;  // UTF-8 holds none of them
+        const std::string character = ToUtf8(point);
+        if (WithoutHiddenCharacters(character).empty()) {
+            hidden.push_back("A" + character + "a");
+        } else {
+            // A display name holds 255 bytes.
+            if (shown.back().size() + character.size() > 255) shown.emplace_back();
+            shown.back() += character;
+        }
+    }
+    EXPECT_EQ(hidden.size(), 65u + 170u + 2u)
+        << "the control, format and separator characters of Unicode 15.0";
+    const auto expectAll = [&](const std::vector<std::string>& names, const std::string& outcome) {
+        constexpr size_t atOnce = 64;
+        for (size_t first = 0; first < names.size(); first += atOnce) {
+            std::vector<Reply<>> replies;
+            for (size_t i = first; i < std::min(first + atOnce, names.size()); ++i)
+                replies.push_back(ada.client->UpdateAccountAsync(ada.session, {.DisplayName = names[i]}));
+            for (size_t i = 0; i < replies.size(); ++i)
+                EXPECT_EQ(OutcomeOf(replies[i]), outcome) << json(names[first + i]).dump();
+        }
+    };
+    expectAll(hidden, refused);
+    expectAll(shown, "ok");
 }
 
 /// What a loop of posts could take on today's server: the total raised again and again, a month's points from
