@@ -58,8 +58,8 @@ TEST_P(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
     EXPECT_EQ(
         time,
         (json{{"current_time", IsOutside() ? time.value("current_time", 0) : clock.UtcNow().UnixSeconds()}}));
-    // Crown points come from rounds that have ended since the account began; 720 need 36 of them.
-    if (!IsOutside()) clock.Advance(36 * 7 * 24 * 3600);
+    // Crown points come from the rewards collected; 720 need 36 first places.
+    if (!IsOutside()) CollectRewards(*ada.client, ada.session, 720);
     const json points = IsOutside() ? json{0, 0, 0, 0} : json{700, 0, 20, 0};
     const json metadata{{"avatar_index", -1}, {"season", "2025-2026"}, {"points", points}};
     ada.Rpc("UpdateMetaData2", metadata);
@@ -68,29 +68,51 @@ TEST_P(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
               With(metadata, {{"avatar_index", 4}}));
 }
 
-/// Each round that has ended since the account began may have paid 20 crown points at most, and a season
-/// holds 700; others see what the account holds in the tournament's rows.
-TEST_P(Functions, CrownPointsAreNoMoreThanTheRoundsSinceTheAccountBeganPaid) {
-    const auto upload = [&](const json& points) {
-        return OutcomeOf([&] { cem.Rpc("UpdateMetaData2", {{"avatar_index", 1}, {"points", points}}); });
+/// A player's crown points are no more than the rewards that the server counted as collected paid, and a
+/// season holds 700; others see what the account holds in the tournament's rows.
+TEST_P(Functions, CrownPointsAreNoMoreThanTheCollectedRewardsPaid) {
+    const auto upload = [&](TestPlayer& player, const json& points) {
+        return OutcomeOf([&] { player.Rpc("UpdateMetaData2", {{"avatar_index", 1}, {"points", points}}); });
     };
     const std::string refused = "400: Geçersiz istek: points";
-    for (const json& points : {json{1, 0, 0, 0}, json{0, 0, 0, 2147483647}, json{0, -1, 0, 0}})
-        EXPECT_EQ(upload(points), refused) << points;
-    EXPECT_EQ(upload({0, 0, 0, 0}), "ok");
+    for (const json& points :
+         {json{1, 0, 0, 0}, json{0, 0, 0, 2147483647}, json{0, -1, 0, 0}, json{701, 0, 0, 0}})
+        EXPECT_EQ(upload(cem, points), refused) << points;
+    EXPECT_EQ(upload(cem, {0, 0, 0, 0}), "ok");
     EXPECT_EQ(json::parse(ada.client->GetUsersAsync(ada.session, {cem.id}).Get().at(0).Metadata)["points"],
               (json{0, 0, 0, 0}));
     if (IsOutside()) return;  // the rest needs rounds to end
 
-    clock.SetUtcNow(DateTime::From(2026, 3, 7, 20, 59, 59));
-    EXPECT_EQ(upload({0, 20, 0, 0}), refused) << "the round has not ended";
-    clock.Advance(1);
-    EXPECT_EQ(upload({0, 21, 0, 0}), refused);
-    EXPECT_EQ(upload({0, 20, 0, 0}), "ok");
-    clock.Advance(40 * 7 * 24 * 3600);
-    EXPECT_EQ(upload({701, 0, 0, 0}), refused);
-    EXPECT_EQ(upload({700, 100, 20, 0}), "ok");
-    EXPECT_EQ(upload({700, 100, 21, 0}), refused);
+    // Cem comes first and Ada second; Bora plays no round.
+    cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 9}});
+    ada.Rpc("run_tournament_join_logic", {{"tournamentScore", 5}});
+    clock.SetUtcNow(DateTime::From(2026, 3, 7, 21));
+    EXPECT_EQ(upload(cem, {0, 20, 0, 0}), refused) << "the reward is not collected yet";
+    for (TestPlayer* player : {&cem, &cem, &ada}) player->Rpc("reward_tournament_player");
+    EXPECT_EQ(upload(cem, {0, 21, 0, 0}), refused) << "a repeat pays nothing more";
+    EXPECT_EQ(upload(cem, {0, 20, 0, 0}), "ok");
+    EXPECT_EQ(upload(ada, {1, 18, 0, 0}), refused);
+    EXPECT_EQ(upload(ada, {10, 8, 0, 0}), "ok");
+    clock.SetUtcNow(DateTime::From(2026, 5, 20, 12));
+    EXPECT_EQ(upload(bora, {200, 0, 0, 0}), refused) << "ten weeks of rounds that Bora did not play";
+    EXPECT_EQ(upload(cem, {0, 21, 0, 0}), refused);
+    CollectRewards(*cem.client, cem.session, 700);
+    EXPECT_EQ(upload(cem, {700, 20, 0, 0}), "ok");
+    EXPECT_EQ(upload(cem, {700, 21, 0, 0}), refused);
+}
+
+/// A round's stars come from its own join: those of the round before count for nothing in it.
+TEST_P(Functions, ARoundsStarBudgetBeginsWithTheRound) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
+    const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz";
+    const std::string id = cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 0}}).at("tournament_id");
+    clock.Advance(24 * 3600);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 4'000).Get().Score, 4'000);
+    clock.SetUtcNow(DateTime::From(2026, 3, 9, 0, 1));
+    EXPECT_EQ(cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}}).at("score"), 250);
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 4'000)), tooFast);
+    clock.Advance(2);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 252).Get().Score, 252);
 }
 
 TEST_P(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {
