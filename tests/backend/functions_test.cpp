@@ -401,6 +401,24 @@ TEST_P(Functions, ADisplayNameTakesEveryCodePointThatTheGameShowsAndNoOther) {
     expectAll(shown, "ok");
 }
 
+/// A clock that steps back an hour gives no score more, and holds none back for the hour.
+TEST_P(Functions, AClockThatStepsBackNeitherRaisesNorStallsAScore) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
+    const auto total = [&] { return ScoresOf(ada, "global_alltime_leaderboard", {&ada}).at(0); };
+    const int hour = 3600 * 6;
+    ada.PostScore(6'000, 0);
+    clock.Advance(2 * 24 * 3600);
+    ada.PostScore(6'000 + hour, 0);
+    EXPECT_EQ(total(), 6'000 + hour) << "what waiting banks is spent";
+
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(-3600));
+    ada.PostScore(6'000 + hour + 60, 0);
+    EXPECT_EQ(total(), 6'000 + hour) << "the step back brings nothing";
+    clock.Advance(10);
+    ada.PostScore(6'000 + hour + 60, 0);
+    EXPECT_EQ(total(), 6'000 + hour + 60);
+}
+
 /// What a loop of posts could take on today's server: the total raised again and again, a month's points from
 /// a new account, and a round's stars from a late join. None of it is taken, on any server.
 TEST_P(Functions, NoLoopOfPostsGainsFasterThanPlay) {
