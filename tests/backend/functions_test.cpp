@@ -361,10 +361,7 @@ TEST_P(Functions, ALoginByTheSocialNetworkTakesNoHiddenName) {
                              "/v2/account/authenticate/facebook?create=true&username=" + UrlEscape(username),
                              {{"token", "a-token-of-nobody"}});
     };
-    for (const std::string name : {"Ada\u202Enimda", "A\u200Eda", "A\u200Fda",
-                                   "A\x7F"
-                                   "da",
-                                   "Ada\nBora"})
+    for (const std::string name : {"Ada\u202Enimda", "A\u200Eda", "A\u200Fda", "A\177da", "Ada\nBora"})
         EXPECT_EQ(login(name + players.runTag), refused) << json(name).dump();
     EXPECT_NE(login("Ada" + players.runTag), refused) << "the server's own answer to a token of nobody";
 }
