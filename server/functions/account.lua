@@ -8,15 +8,15 @@ local SEASONS = 4
 -- A season's total stops at 700 in the game.
 local MOST_IN_A_SEASON = 700
 
--- Crown points come only from the rewards of rounds that have ended since the account began, one reward a round.
-local function checked_points(points, created)
+-- Crown points come only from the rewards that the player has collected, as the server counted them.
+local function checked_points(player, points, created)
   rpc.check_field(type(points) == "table" and #points == SEASONS, "points")
   local checked, sum = {}, 0
   for i = 1, SEASONS do
     checked[i] = rpc.integer(points[i], "points", 0, MOST_IN_A_SEASON)
     sum = sum + checked[i]
   end
-  rpc.check_field(sum <= tournament.MOST_CROWN_POINTS * tournament.rounds_ended(created, rpc.now()), "points")
+  rpc.check_field(sum <= tournament.crown_points_paid(player.id, created), "points")
   return checked
 end
 
@@ -34,6 +34,6 @@ rpc.define("UpdateMetaData2", function(player, fields)
   local metadata = account.metadata
   metadata.avatar_index = rpc.integer(fields.avatar_index, "avatar_index", -1, rpc.LARGEST_INTEGER)
   if not is_unset(fields.season) then metadata.season = rpc.text(fields.season, "season", 1, 16) end
-  if not is_unset(fields.points) then metadata.points = checked_points(fields.points, account.create_time) end
+  if not is_unset(fields.points) then metadata.points = checked_points(player, fields.points, account.create_time) end
   nk.account_update_id(player.id, metadata)
 end)

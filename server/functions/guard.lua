@@ -119,32 +119,45 @@ end, "ReadStorageObjects")
 -- region that the account holds changes at most once in 30 days, so that nobody stands on many regions' boards.
 -- Names show on others' screens.
 local REGION_KEPT_SECONDS = 30 * 86400
-local BAD_NAME = "Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var"
 
-local function change_region(user_id, location)
+local ONCE_A_MONTH = "Bölge ayda bir kez değişebilir"
+
+-- Of changes that come at once, the version-checked write lets one through. The account changes here, with the
+-- whole request, so that a change that fails spends none of the 30 days, and the old region's boards are left
+-- once the account holds the new one: a post that read the old region then finds the new one after it has
+-- written, and leaves the old boards itself (scores.lua).
+local function change_region(user_id, request)
   local held = nk.account_get_id(user_id).user.location
-  if location == held or not rpc.is_region(held) then return end
-  rpc.retrying(function()
-    local last, write_of = rpc.read_private("region_changes", user_id)
-    rpc.check(last == nil or rpc.now() - last.time >= REGION_KEPT_SECONDS, "Bölge ayda bir kez değişebilir",
-      rpc.NOT_NOW)
+  if request.location == held or not rpc.is_region(held) then return end
+  local last, write_of = rpc.read_private("region_changes", user_id)
+  rpc.check(last == nil or rpc.now() - last.time >= REGION_KEPT_SECONDS, ONCE_A_MONTH, rpc.NOT_NOW)
+  rpc.refusing("version check failed", ONCE_A_MONTH, rpc.NOT_NOW, function()
     nk.storage_write({write_of({time = rpc.now()})})
   end)
+  local ok, failure = pcall(nk.account_update_id, user_id, nil, request.username, request.display_name,
+    request.timezone, request.location, request.lang_tag, request.avatar_url)
+  if not ok then
+    -- A time of long ago lets the next change through, as no change would.
+    nk.storage_write({{collection = "region_changes", key = user_id, value = last or {time = 0}, permission_read = 0,
+                       permission_write = 0}})
+    nk.logger_warn("An account was not changed: " .. tostring(failure))
+    error({"Hesap şu an değiştirilemedi", rpc.BAD_REQUEST})
+  end
   scores.leave_region(user_id, held)
 end
 
 local function check_username(request)
-  if request.username ~= nil then rpc.check(rpc.is_name(request.username), BAD_NAME, rpc.BAD_REQUEST) end
+  if request.username ~= nil then rpc.check(rpc.is_name(request.username), rpc.BAD_NAME, rpc.BAD_REQUEST) end
   return request
 end
 
 nk.register_req_before(function(context, request)
   check_username(request)
-  if request.display_name ~= nil then rpc.check(rpc.is_name(request.display_name), BAD_NAME, rpc.BAD_REQUEST) end
+  if request.display_name ~= nil then rpc.check(rpc.is_name(request.display_name), rpc.BAD_NAME, rpc.BAD_REQUEST) end
   if request.location ~= nil then
     rpc.check_field(rpc.is_region(request.location) or request.location == "TR" or request.location == "OTHERS_FAIL",
       "location")
-    change_region(context.user_id, request.location)
+    change_region(context.user_id, request)
   end
   return request
 end, "UpdateAccount")

@@ -36,19 +36,6 @@ function rpc.id(value, name)
   return value
 end
 
--- Lengths count characters. The only control characters allowed are line breaks and tabs.
-function rpc.text(value, name, shortest, longest)
-  rpc.check_field(type(value) == "string" and #value <= 4 * longest, name)
-  local length = 0
-  for i = 1, #value do
-    local byte = string.byte(value, i)
-    rpc.check_field(byte >= 32 or byte == 9 or byte == 10 or byte == 13, name)
-    if byte < 128 or byte >= 192 then length = length + 1 end
-  end
-  rpc.check_field(length >= shortest and length <= longest, name)
-  return value
-end
-
 -- The format characters: invisible marks that turn, join or hide what stands around them.
 local FORMAT_CHARACTERS = {
   {0xAD, 0xAD}, {0x600, 0x605}, {0x61C, 0x61C}, {0x6DD, 0x6DD}, {0x70F, 0x70F}, {0x890, 0x891}, {0x8E2, 0x8E2},
@@ -79,18 +66,50 @@ local function code_points(text)
   return points
 end
 
--- A name shows on others' screens in a line of its own: it is UTF-8 without control or format characters,
--- line or paragraph separators.
-function rpc.is_name(text)
-  local points = type(text) == "string" and code_points(text)
-  if not points then return false end
-  for _, point in ipairs(points) do
-    if point < 0x20 or (point >= 0x7F and point < 0xA0) or point == 0x2028 or point == 0x2029 then return false end
-    for _, range in ipairs(FORMAT_CHARACTERS) do
-      if point >= range[1] and point <= range[2] then return false end
-    end
+-- Control and format characters, line and paragraph separators: what hides, turns, joins or breaks the text
+-- around it on others' screens.
+local function is_hidden(point)
+  if point < 0x20 or (point >= 0x7F and point < 0xA0) or point == 0x2028 or point == 0x2029 then return true end
+  for _, range in ipairs(FORMAT_CHARACTERS) do
+    if point >= range[1] and point <= range[2] then return true end
   end
-  return true
+  return false
+end
+
+-- The code points of text that shows as it is written, or nil; `lines` lets line breaks through.
+local function shown_points(text, lines)
+  local points = type(text) == "string" and code_points(text)
+  if not points then return nil end
+  for _, point in ipairs(points) do
+    if is_hidden(point) and not (lines and (point == 10 or point == 13)) then return nil end
+  end
+  return points
+end
+
+-- A name shows on others' screens in a line of its own: it is UTF-8 with no hidden characters.
+function rpc.is_name(text)
+  return shown_points(text, false) ~= nil
+end
+
+rpc.BAD_NAME = "Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var"
+local BAD_TEXT = "Bu yazı kullanılamaz: görünmeyen ya da denetim karakterleri var"
+
+local function checked_length(points, name, shortest, longest)
+  rpc.check_field(#points >= shortest and #points <= longest, name)
+end
+
+-- Text that others see, of lines. Lengths count characters.
+function rpc.text(value, name, shortest, longest)
+  rpc.check_field(type(value) == "string" and #value <= 4 * longest, name)
+  checked_length(rpc.check(shown_points(value, true), BAD_TEXT, rpc.BAD_REQUEST), name, shortest, longest)
+  return value
+end
+
+-- A name that others see, as of a team.
+function rpc.name(value, name, shortest, longest)
+  rpc.check_field(type(value) == "string" and #value <= 4 * longest, name)
+  checked_length(rpc.check(shown_points(value, false), rpc.BAD_NAME, rpc.BAD_REQUEST), name, shortest, longest)
+  return value
 end
 
 -- What the region lookup gives: "TR" and a province's two digits, "DE" or "OTHERS".
@@ -113,7 +132,8 @@ end
 -- up to `ceiling` and no further, so that waiting banks no more than the ceiling: what a rise claims beyond it
 -- is held back, and comes with later rises, at the rate. `first` may be spent by the first rise alone, and is
 -- gone after it. Gives the budget after `score`, whose score is what may be kept now, and the same table when the
--- score does not rise; or refuses the score with `message`. A budget of an earlier version has no `ready`.
+-- score does not rise; or refuses the score with `message`. A budget of an earlier version has no `ready`. A
+-- budget of a time that the clock, stepped back since, has not reached again is taken as made now.
 function rpc.spend(budget, score, now, rate, ceiling, message)
   if score <= budget.score then return budget end
   local refill = rate * math.max(now - budget.time, 0)
@@ -122,7 +142,7 @@ function rpc.spend(budget, score, now, rate, ceiling, message)
   rpc.check(rise <= left + first, message, rpc.BAD_REQUEST)
   local taken = math.min(rise, math.floor(ready + first))
   local spent = math.max(taken - first, 0)
-  return {score = budget.score + taken, time = math.max(now, budget.time), left = left - spent, ready = ready - spent}
+  return {score = budget.score + taken, time = now, left = left - spent, ready = ready - spent}
 end
 
 -- Calls `action`, and turns a failure whose text holds `reason` into a refusal.

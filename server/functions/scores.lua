@@ -87,14 +87,28 @@ rpc.define("post_leaderboard_score", function(player, fields)
   rpc.check_field(rpc.is_region(region), "Location")
   total, monthly = spend_budgets(player, account.create_time, total, monthly, rpc.now())
 
+  -- A record that a region change removes as it is written is written again.
   local function post(board, score)
+    local ok, record = pcall(nk.leaderboard_record_write, board, player.id, player.username, score, 0)
+    if ok then return record end
+    if type(record) ~= "string" or not string.find(record, "no rows in result set", 1, true) then error(record, 0) end
     return nk.leaderboard_record_write(board, player.id, player.username, score, 0)
+  end
+  local function post_in(held)
+    local alltime, this_month = region_boards(held)
+    post(create_board(alltime, nil), total)
+    return post(create_board(this_month, MONTHLY), monthly)
   end
   post(world_alltime, total)
   post(world_monthly, monthly)
-  local alltime, this_month = region_boards(region)
-  post(create_board(alltime, nil), total)
-  local record = post(create_board(this_month, MONTHLY), monthly)
+  local record = post_in(region)
+  -- A region change that came in between may have left the old region's boards before this post reached them:
+  -- the post then leaves them itself, for those of the region that the account holds now.
+  local held = nk.account_get_id(player.id).user.location
+  if held ~= region then
+    scores.leave_region(player.id, region)
+    if rpc.is_region(held) then record = post_in(held) end
+  end
   return {rankOfMonthlyRegion = record.rank}
 end)
 

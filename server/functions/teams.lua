@@ -32,7 +32,7 @@ local function checked_form(fields)
   rpc.check_field(string.find(badge, "^%d+%-%d+%-%d+%-%d+%-%d+%-%d+$"), "teamBadge")
   rpc.check_field(type(fields.isOpen) == "boolean", "isOpen")
   return {
-    name = rpc.text(fields.teamName, "teamName", 3, 25),
+    name = rpc.name(fields.teamName, "teamName", 3, 25),
     description = rpc.text(fields.teamDesc or "", "teamDesc", 0, 150),
     badge = badge,
     open = fields.isOpen,

@@ -25,13 +25,35 @@ local REWARDS = {
 local tournament = {}
 
 -- The most crown points that one round pays, to its first place.
-tournament.MOST_CROWN_POINTS = 0
-for _, band in ipairs(REWARDS) do tournament.MOST_CROWN_POINTS = math.max(tournament.MOST_CROWN_POINTS, band.crown) end
+local MOST_CROWN_POINTS = 0
+for _, band in ipairs(REWARDS) do MOST_CROWN_POINTS = math.max(MOST_CROWN_POINTS, band.crown) end
 
 -- How many rounds ended after `from` and by `to`: each may have paid a reward once.
-function tournament.rounds_ended(from, to)
+local function rounds_ended(from, to)
   local function ended_by(moment) return math.floor((moment - FIRST_ROUND - ACTIVE_SECONDS) / (7 * 24 * HOUR)) end
   return math.max(ended_by(to) - ended_by(from), 0)
+end
+
+-- The crown points of a place: those of its band, and none beyond the last.
+local function crown_points_of(place)
+  for _, band in ipairs(REWARDS) do
+    if place <= band.last_place then return band.crown end
+  end
+  return 0
+end
+
+-- The server marks the round whose reward the player collected last, and keeps the crown points of all the
+-- rewards collected. A mark of an earlier version knows only its round: its account may keep what the earlier
+-- rule let it hold, 20 crown points for each round that ended since it began.
+local function crown_points_in(mark, created)
+  if mark == nil then return 0 end
+  if type(mark.crowns) == "number" then return mark.crowns end
+  return MOST_CROWN_POINTS * rounds_ended(created, rpc.now())
+end
+
+-- The crown points of the rewards that the player has collected, which are all that the seasons may hold.
+function tournament.crown_points_paid(user_id, created)
+  return crown_points_in(rpc.read_private("tournament_rewards", user_id), created)
 end
 
 -- A star is a found word. The driver, which finds every word of a level at once, earns 0.9 stars a second over
@@ -89,10 +111,18 @@ local function spend_stars(player, stars, round)
   end)
 end
 
--- Also gives the write that marks the round's reward as collected.
 local function has_collected(player, round)
-  local last, write_of = rpc.read_private("tournament_rewards", player.id)
-  return last ~= nil and last.round == round.start_active, write_of({round = round.start_active})
+  local last = rpc.read_private("tournament_rewards", player.id)
+  return last ~= nil and last.round == round.start_active
+end
+
+-- What the seasons of an account hold now, which a mark of an earlier version has let through.
+local function points_held(account)
+  local held = 0
+  for _, points in ipairs(type(account.metadata.points) == "table" and account.metadata.points or {}) do
+    held = held + (type(points) == "number" and points or 0)
+  end
+  return held
 end
 
 local function status(player)
@@ -138,15 +168,20 @@ nk.register_req_before(function(context, request)
   return request
 end, "WriteTournamentRecord")
 
--- The game pays the reward; the mark stops the status from offering it again. A repeat, as of a call whose
--- answer was lost, answers as the first did.
+-- The game pays the reward; the mark stops the status from offering it again, and adds the crown points of the
+-- place to those that the player's seasons may hold. A repeat, as of a call whose answer was lost, answers as
+-- the first did.
 rpc.define("reward_tournament_player", function(player)
   local round = current_round()
   rpc.check(round.showing_results, OUTSIDE, rpc.NOT_NOW)
-  rpc.check(record_of(player), "Bu turnuvaya katılmadın", rpc.NOT_NOW)
+  local record = rpc.check(record_of(player), "Bu turnuvaya katılmadın", rpc.NOT_NOW)
+  local account = nk.account_get_id(player.id).user
   rpc.retrying(function()
-    local collected, mark = has_collected(player, round)
-    if not collected then nk.storage_write({mark}) end
+    local last, write_of = rpc.read_private("tournament_rewards", player.id)
+    if last and last.round == round.start_active then return end
+    local paid = crown_points_in(last, account.create_time)
+    if last and type(last.crowns) ~= "number" then paid = math.min(paid, points_held(account)) end
+    nk.storage_write({write_of({round = round.start_active, crowns = paid + crown_points_of(record.rank)})})
   end)
   return status(player)
 end)

@@ -68,6 +68,23 @@ TEST_P(ChatLimits, ABurstOfTenGoesAndThenOneASecond) {
     EXPECT_EQ(SayInTurn(ada, 11), expected) << "the budget holds no more than a burst however long one waits";
 }
 
+/// A clock that steps back an hour gives nobody more messages, and holds nobody back for the hour.
+TEST_P(ChatLimits, AClockThatStepsBackNeitherFillsNorStallsTheBudget) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
+    const std::string team = ada.CreateTeam(players.TeamName("Saat"));
+    ada.JoinChat(team);
+    std::vector<std::string> expected = Repeated("ok", 10);
+    expected.push_back(tooFast);
+    EXPECT_EQ(SayInTurn(ada, 11), expected);
+
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(-3600));
+    EXPECT_EQ(SayInTurn(ada, 1), (std::vector<std::string>{tooFast})) << "the step back brings no burst";
+    clock.Advance(1);
+    EXPECT_EQ(SayInTurn(ada, 2), (std::vector<std::string>{"ok", tooFast}));
+    clock.Advance(10);
+    EXPECT_EQ(SayInTurn(ada, 11), expected);
+}
+
 TEST_P(ChatLimits, ParallelMessagesOfAPlayersSocketsSpendOneBudget) {
     const std::string team = ada.CreateTeam(players.TeamName("Kalabalık"));
     const std::string channel = ada.JoinChat(team).Id;

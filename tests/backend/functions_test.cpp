@@ -4,6 +4,7 @@
 
 #include "backend/fixture.hpp"
 #include "base/encoding.hpp"
+#include "base/text.hpp"
 
 namespace dizava {
 namespace {
@@ -57,8 +58,8 @@ TEST_P(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
     EXPECT_EQ(
         time,
         (json{{"current_time", IsOutside() ? time.value("current_time", 0) : clock.UtcNow().UnixSeconds()}}));
-    // Crown points come from rounds that have ended since the account began; 720 need 36 of them.
-    if (!IsOutside()) clock.Advance(36 * 7 * 24 * 3600);
+    // Crown points come from the rewards collected; 720 need 36 first places.
+    if (!IsOutside()) CollectRewards(*ada.client, ada.session, 720);
     const json points = IsOutside() ? json{0, 0, 0, 0} : json{700, 0, 20, 0};
     const json metadata{{"avatar_index", -1}, {"season", "2025-2026"}, {"points", points}};
     ada.Rpc("UpdateMetaData2", metadata);
@@ -67,29 +68,51 @@ TEST_P(Functions, MetadataIsStoredAndAnUnfilledRecordKeepsTheCrownPoints) {
               With(metadata, {{"avatar_index", 4}}));
 }
 
-/// Each round that has ended since the account began may have paid 20 crown points at most, and a season
-/// holds 700; others see what the account holds in the tournament's rows.
-TEST_P(Functions, CrownPointsAreNoMoreThanTheRoundsSinceTheAccountBeganPaid) {
-    const auto upload = [&](const json& points) {
-        return OutcomeOf([&] { cem.Rpc("UpdateMetaData2", {{"avatar_index", 1}, {"points", points}}); });
+/// A player's crown points are no more than the rewards that the server counted as collected paid, and a
+/// season holds 700; others see what the account holds in the tournament's rows.
+TEST_P(Functions, CrownPointsAreNoMoreThanTheCollectedRewardsPaid) {
+    const auto upload = [&](TestPlayer& player, const json& points) {
+        return OutcomeOf([&] { player.Rpc("UpdateMetaData2", {{"avatar_index", 1}, {"points", points}}); });
     };
     const std::string refused = "400: Geçersiz istek: points";
-    for (const json& points : {json{1, 0, 0, 0}, json{0, 0, 0, 2147483647}, json{0, -1, 0, 0}})
-        EXPECT_EQ(upload(points), refused) << points;
-    EXPECT_EQ(upload({0, 0, 0, 0}), "ok");
+    for (const json& points :
+         {json{1, 0, 0, 0}, json{0, 0, 0, 2147483647}, json{0, -1, 0, 0}, json{701, 0, 0, 0}})
+        EXPECT_EQ(upload(cem, points), refused) << points;
+    EXPECT_EQ(upload(cem, {0, 0, 0, 0}), "ok");
     EXPECT_EQ(json::parse(ada.client->GetUsersAsync(ada.session, {cem.id}).Get().at(0).Metadata)["points"],
               (json{0, 0, 0, 0}));
     if (IsOutside()) return;  // the rest needs rounds to end
 
-    clock.SetUtcNow(DateTime::From(2026, 3, 7, 20, 59, 59));
-    EXPECT_EQ(upload({0, 20, 0, 0}), refused) << "the round has not ended";
-    clock.Advance(1);
-    EXPECT_EQ(upload({0, 21, 0, 0}), refused);
-    EXPECT_EQ(upload({0, 20, 0, 0}), "ok");
-    clock.Advance(40 * 7 * 24 * 3600);
-    EXPECT_EQ(upload({701, 0, 0, 0}), refused);
-    EXPECT_EQ(upload({700, 100, 20, 0}), "ok");
-    EXPECT_EQ(upload({700, 100, 21, 0}), refused);
+    // Cem comes first and Ada second; Bora plays no round.
+    cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 9}});
+    ada.Rpc("run_tournament_join_logic", {{"tournamentScore", 5}});
+    clock.SetUtcNow(DateTime::From(2026, 3, 7, 21));
+    EXPECT_EQ(upload(cem, {0, 20, 0, 0}), refused) << "the reward is not collected yet";
+    for (TestPlayer* player : {&cem, &cem, &ada}) player->Rpc("reward_tournament_player");
+    EXPECT_EQ(upload(cem, {0, 21, 0, 0}), refused) << "a repeat pays nothing more";
+    EXPECT_EQ(upload(cem, {0, 20, 0, 0}), "ok");
+    EXPECT_EQ(upload(ada, {1, 18, 0, 0}), refused);
+    EXPECT_EQ(upload(ada, {10, 8, 0, 0}), "ok");
+    clock.SetUtcNow(DateTime::From(2026, 5, 20, 12));
+    EXPECT_EQ(upload(bora, {200, 0, 0, 0}), refused) << "ten weeks of rounds that Bora did not play";
+    EXPECT_EQ(upload(cem, {0, 21, 0, 0}), refused);
+    CollectRewards(*cem.client, cem.session, 700);
+    EXPECT_EQ(upload(cem, {700, 20, 0, 0}), "ok");
+    EXPECT_EQ(upload(cem, {700, 21, 0, 0}), refused);
+}
+
+/// A round's stars come from its own join: those of the round before count for nothing in it.
+TEST_P(Functions, ARoundsStarBudgetBeginsWithTheRound) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
+    const std::string tooFast = "400: Bu puan bu kadar sürede kazanılamaz";
+    const std::string id = cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 0}}).at("tournament_id");
+    clock.Advance(24 * 3600);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 4'000).Get().Score, 4'000);
+    clock.SetUtcNow(DateTime::From(2026, 3, 9, 0, 1));
+    EXPECT_EQ(cem.Rpc("run_tournament_join_logic", {{"tournamentScore", 250}}).at("score"), 250);
+    EXPECT_EQ(OutcomeOf(cem.client->WriteTournamentRecordAsync(cem.session, id, 4'000)), tooFast);
+    clock.Advance(2);
+    EXPECT_EQ(cem.client->WriteTournamentRecordAsync(cem.session, id, 252).Get().Score, 252);
 }
 
 TEST_P(Functions, BoardsKeepTheBestScoreAndMonthlyOnesReset) {
@@ -241,6 +264,45 @@ TEST_P(Functions, AScoreStandsOnTheBoardsOfTheAccountsOneRegion) {
     EXPECT_EQ(move(ada, "TR06"), "ok");
 }
 
+/// A region change that meets the player's score posts leaves them on the new region's boards alone, and one
+/// that the server refuses spends none of the 30 days.
+TEST_P(Functions, ARegionChangeAmongPostsLeavesOneRegionAndARefusedOneSpendsNothing) {
+    const auto regionsOf = [&](TestPlayer& player) {
+        std::vector<std::string> held;
+        for (const std::string region : {"TR34", "DE"})
+            for (const std::string board : {"region_alltime_leaderboard_", "region_monthly_leaderboard_"})
+                if (!ScoresOf(ada, board + region, {&player}).empty()) held.push_back(board + region);
+        return held;
+    };
+    for (int i = 0; i < 10; ++i) {
+        TestPlayer& player = players.Add("Göçer" + std::to_string(i));
+        player.PostScore(100, 100);
+        std::vector<Reply<std::string>> posts;
+        std::optional<Reply<>> move;
+        for (int post = 1; post <= 10; ++post) {
+            posts.push_back(player.client->RpcAsync(
+                player.session, "post_leaderboard_score",
+                json{{"GlobalScore", 100 + post}, {"MontlyScore", 100 + post}, {"Location", "TR34"}}.dump()));
+            if (post == 3) move = player.client->UpdateAccountAsync(player.session, {.Location = "DE"});
+        }
+        EXPECT_EQ(OutcomeOf(*move), "ok");
+        for (const auto& reply : posts) EXPECT_EQ(OutcomeOf(reply), "ok");
+        EXPECT_THAT(regionsOf(player),
+                    ElementsAre("region_alltime_leaderboard_DE", "region_monthly_leaderboard_DE"))
+            << player.id;
+    }
+
+    // A change that carries another player's username is refused, and the next one goes through.
+    const auto move = [](TestPlayer& player, const AccountUpdate& update) {
+        return OutcomeOf(player.client->UpdateAccountAsync(player.session, update));
+    };
+    const std::string taken = ada.client->GetAccountAsync(ada.session).Get().User.Username;
+    EXPECT_NE(move(bora, {.Username = taken, .Location = "DE"}), "ok");
+    EXPECT_EQ(bora.client->GetAccountAsync(bora.session).Get().User.Location, "TR34");
+    EXPECT_EQ(move(bora, {.Location = "DE"}), "ok");
+    EXPECT_EQ(bora.client->GetAccountAsync(bora.session).Get().User.Location, "DE");
+}
+
 /// Names show on others' screens; none hides, turns or breaks what stands around it.
 TEST_P(Functions, NamesTakeNoControlOrFormatCharacters) {
     const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
@@ -265,6 +327,93 @@ TEST_P(Functions, NamesTakeNoControlOrFormatCharacters) {
     EXPECT_EQ(std::tuple(after.DisplayName, after.Username), std::tuple(before.DisplayName, before.Username));
     for (const std::string name : {"Ağaçkakan Şükrü", "İğde 😀", "Ελένη", "محمد"})
         EXPECT_EQ(rename({.DisplayName = name}), "ok") << name;
+
+    // A team's name and description show on others' screens too; a description may break its lines.
+    const std::string refusedText = "400: Bu yazı kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    const json form = TestPlayer::TeamForm(players.TeamName("Görünen"));
+    const std::string team = ada.Rpc("rcp_create_group", form).at("group_id");
+    const auto found = [&](TestPlayer& founder, const json& changes) {
+        return OutcomeOf([&] { founder.Rpc("rcp_create_group", With(form, changes)); });
+    };
+    const auto change = [&](const json& changes) {
+        return OutcomeOf(
+            [&] { ada.Rpc("rcp_update_group", With(form, With(changes, {{"groupId", team}}))); });
+    };
+    for (const std::string& text : bad) {
+        const std::string shown = json(text).dump();
+        const std::string name = players.TeamName(text);
+        EXPECT_EQ(found(bora, {{"teamName", name}}), refused) << shown;
+        EXPECT_EQ(change({{"teamName", name}}), refused) << shown;
+        if (text == "Ada\nBora") continue;
+        EXPECT_EQ(found(bora, {{"teamDesc", text}}), refusedText) << shown;
+        EXPECT_EQ(change({{"teamDesc", text}}), refusedText) << shown;
+    }
+    EXPECT_EQ(bora.client->ListUserGroupsAsync(bora.session, 30).Get().size(), 0u);
+    EXPECT_EQ(change({{"teamName", players.TeamName("Ağaç 😀")}, {"teamDesc", "Hoş geldin!\nİyi oyunlar."}}),
+              "ok");
+}
+
+/// A login by the social network names the account too, and is checked as the device's login is.
+TEST_P(Functions, ALoginByTheSocialNetworkTakesNoHiddenName) {
+    const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    const auto login = [&](const std::string& username) {
+        return DirectOutcome(*this, "Basic " + ToBase64(players.address.serverKey + ":"), "POST",
+                             "/v2/account/authenticate/facebook?create=true&username=" + UrlEscape(username),
+                             {{"token", "a-token-of-nobody"}});
+    };
+    for (const std::string name : {"Ada\u202Enimda", "A\u200Eda", "A\u200Fda", "A\177da", "Ada\nBora"})
+        EXPECT_EQ(login(name + players.runTag), refused) << json(name).dump();
+    EXPECT_NE(login("Ada" + players.runTag), refused) << "the server's own answer to a token of nobody";
+}
+
+/// Every code point, against the game's own filter of what hides on a screen: a display name takes what the
+/// filter keeps and refuses what it drops, on both servers, whose table is of Unicode 15.0 as the filter is.
+TEST_P(Functions, ADisplayNameTakesEveryCodePointThatTheGameShowsAndNoOther) {
+    const std::string refused = "400: Bu ad kullanılamaz: görünmeyen ya da denetim karakterleri var";
+    std::vector<std::string> hidden, shown(1);
+    for (char32_t point = 0; point <= 0x10FFFF; ++point) {
+        if (point >= 0xD800 && point <= 0xDFFF) continue;  // UTF-8 holds none of them
+        const std::string character = ToUtf8(point);
+        if (WithoutHiddenCharacters(character).empty()) {
+            hidden.push_back("A" + character + "a");
+        } else {
+            // A display name holds 255 bytes.
+            if (shown.back().size() + character.size() > 255) shown.emplace_back();
+            shown.back() += character;
+        }
+    }
+    EXPECT_EQ(hidden.size(), 65u + 170u + 2u)
+        << "the control, format and separator characters of Unicode 15.0";
+    const auto expectAll = [&](const std::vector<std::string>& names, const std::string& outcome) {
+        constexpr size_t atOnce = 64;
+        for (size_t first = 0; first < names.size(); first += atOnce) {
+            std::vector<Reply<>> replies;
+            for (size_t i = first; i < std::min(first + atOnce, names.size()); ++i)
+                replies.push_back(ada.client->UpdateAccountAsync(ada.session, {.DisplayName = names[i]}));
+            for (size_t i = 0; i < replies.size(); ++i)
+                EXPECT_EQ(OutcomeOf(replies[i]), outcome) << json(names[first + i]).dump();
+        }
+    };
+    expectAll(hidden, refused);
+    expectAll(shown, "ok");
+}
+
+/// A clock that steps back an hour gives no score more, and holds none back for the hour.
+TEST_P(Functions, AClockThatStepsBackNeitherRaisesNorStallsAScore) {
+    SKIP_ON_OUTSIDE_SERVER("a clock to set");
+    const auto total = [&] { return ScoresOf(ada, "global_alltime_leaderboard", {&ada}).at(0); };
+    const int hour = 3600 * 6;
+    ada.PostScore(6'000, 0);
+    clock.Advance(2 * 24 * 3600);
+    ada.PostScore(6'000 + hour, 0);
+    EXPECT_EQ(total(), 6'000 + hour) << "what waiting banks is spent";
+
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(-3600));
+    ada.PostScore(6'000 + hour + 60, 0);
+    EXPECT_EQ(total(), 6'000 + hour) << "the step back brings nothing";
+    clock.Advance(10);
+    ada.PostScore(6'000 + hour + 60, 0);
+    EXPECT_EQ(total(), 6'000 + hour + 60);
 }
 
 /// What a loop of posts could take on today's server: the total raised again and again, a month's points from

@@ -32,7 +32,7 @@ protected:
 
     /// First place earns 500 coins and 20 crown points.
     void WinRound(int crownPoints) {
-        UseAnAccountOfAYear();
+        UseAnAccountOfAYear(crownPoints);
         LaunchOnline(10);
         SetCrownPoints({0, crownPoints, 0, 0});
         RpcAsGame("run_tournament_join_logic", {{"tournamentScore", 50}});
@@ -61,7 +61,7 @@ TEST_F(TournamentTest, RunsFromInvitationToRewardAndOnToTheNextRound) {
         ada.Rpc("run_tournament_join_logic", {{"tournamentScore", 0}}).at("tournament_id");
     SkipTo(roundEnd.AddSeconds(-3600));
     ada.client->WriteTournamentRecordAsync(ada.session, round, 900).Get();
-    UseAnAccountOfAYear();
+    UseAnAccountOfAYear(10);
     LaunchOnline(10);
     SetCrownPoints({0, 10, 0, 0});
     Launch().WaitForText("YENİ");
@@ -230,7 +230,7 @@ TEST_F(TournamentTest, AHostileRewardsTableNeitherTakesCoinsNorPaysAFortune) {
                           {"{coin = 1e300, crown = -5}", 700, 200}};
     for (const Case& each : cases) {
         UseDevice(each.reward);
-        UseAnAccountOfAYear();
+        UseAnAccountOfAYear(each.crownPoints);
         LaunchOnline(10);
         SetCrownPoints({0, each.crownPoints, 0, 0});
         RpcAsGame("run_tournament_join_logic", {{"tournamentScore", 50}});
@@ -319,7 +319,7 @@ TEST_F(TournamentTest, SurvivesGoingOffline) {
 
 TEST_F(TournamentTest, CrownPanelShowsPastCurrentAndFutureSeasons) {
     SkipTo(DateTime::From(2026, 7, 1));
-    UseAnAccountOfAYear();
+    UseAnAccountOfAYear(60 + 19 + 95 + 700);
     LaunchOnline(3);
     SetCrownPoints({60, 19, 95, 700});
     Launch();
@@ -343,7 +343,7 @@ TEST_F(TournamentTest, CrownPanelShowsPastCurrentAndFutureSeasons) {
 TEST_F(TournamentTest, FillsAShortListOfOwnCrownPointsWithZeros) {
     SkipTo(DateTime::From(2026, 7, 1));
     LaunchOnline(3);
-    PatchFunctions({{"checked_points(fields.points, account.create_time)", "fields.points"}});
+    PatchFunctions({{"checked_points(player, fields.points, account.create_time)", "fields.points"}});
     SetCrownPoints({60, 19});
     Launch();
     AwaitLogin();

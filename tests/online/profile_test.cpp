@@ -75,7 +75,7 @@ TEST_F(Profile, ANameKeepsNoHiddenCharacters) {
 }
 
 TEST_F(Profile, ASocialPictureThatCannotBeHadBecomesARandomAvatar) {
-    UseAnAccountOfAYear();
+    UseAnAccountOfAYear(60);
     LaunchOnline(3).Wait(1);
     RpcAsGame("UpdateMetaData2", {{"avatar_index", socialAvatar}, {"points", {0, 60, 0, 0}}});
     LaunchOnline(3).Wait(1);

@@ -218,7 +218,7 @@ TEST_F(Session, MetadataWithoutPointsKeepsItsAvatar) {
 }
 
 TEST_F(Session, SavingBeforeTheMetadataIsReadKeepsTheCrownPoints) {
-    UseAnAccountOfAYear();
+    UseAnAccountOfAYear(40 + 60 + 7);
     LaunchOnline(3).Wait(1);
     GiveCrownPoints({40, 60, 0, 7});
     options.prepare = [] { Service<Network>().SetOnline(false); };

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(SocialLink, ASecondDeviceMigratesAndGetsTheProgressButNotTheCoins) {
     UseDevice("first");
-    UseAnAccountOfAYear();
+    UseAnAccountOfAYear(120);
     LaunchOnline(1, 1000);
     const std::string account = Online().UserId();
     ConnectAs("Deniz Ak");

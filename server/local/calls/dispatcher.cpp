@@ -149,20 +149,29 @@ void Dispatcher::SocketReceived(Peer& peer, const std::string& text) {
     const std::string kind = KindOf(envelope);
     if (kind.empty()) return peer.Close();
     std::optional<json> allowed;
-    bool raised = true;
+    std::optional<Refusal> refused;
+    const auto refuse = [&](int code, const char* message) {
+        Hub::Send(peer,
+                  {{"cid", FieldAt(envelope, "cid")}, {"error", {{"code", code}, {"message", message}}}});
+    };
     try {
         world_.db.Transact([&] {
-            allowed = runtime_.BeforeMessage(MessageName(kind), world_.hub.PlayerOf(peer), envelope);
-            raised = false;
+            // A real server keeps each write as it is made, so what a hook wrote before it refused the
+            // message stays: a refusal may set a player's budget right.
+            try {
+                allowed = runtime_.BeforeMessage(MessageName(kind), world_.hub.PlayerOf(peer), envelope);
+            } catch (const Refusal& refusal) {
+                refused = refusal;
+                return;
+            }
             if (allowed && KindOf(*allowed) != kind)
                 throw Refusal(Code::Internal, "Runtime function returned invalid data.");
         });
     } catch (const Refusal& refusal) {
-        // Whatever code a hook raises, a real server tells that a function refused the message.
-        const int code = raised ? hookRefused : static_cast<int>(refusal.code);
-        return Hub::Send(peer, {{"cid", FieldAt(envelope, "cid")},
-                                {"error", {{"code", code}, {"message", refusal.what()}}}});
+        return refuse(static_cast<int>(refusal.code), refusal.what());
     }
+    // Whatever code a hook raises, a real server tells that a function refused the message.
+    if (refused) return refuse(hookRefused, refused->what());
     if (!allowed) return peer.Close();
     HandleFrame(world_, peer, *allowed);
 }

@@ -51,4 +51,21 @@ TestBackend::TestBackend(std::optional<nakama::ServerAddress> outside,
       server(std::in_place, options, clock),
       players(outside.value_or(server->Address()), clock, outside.has_value()) {}
 
+void TestBackend::CollectRewards(nakama::Client& client, const nakama::SessionPtr& session, int crownPoints) {
+    using nlohmann::json;
+    const auto call = [&](const std::string& function, const json& payload) {
+        return json::parse(client.RpcAsync(session, function, payload.is_null() ? "" : payload.dump()).Get());
+    };
+    const json rewards = call("get_tournament_rewards2", nullptr);
+    for (int collected = 0; collected < crownPoints;) {
+        const json round = call("run_tournament_join_logic", {{"tournamentScore", 0}});
+        clock.SetUtcNow(DateTime::FromUnixSeconds(round.at("end_active").get<int64_t>() + 3600));
+        const json place = call("get_tournament_status", nullptr).at("rank");
+        call("reward_tournament_player", nullptr);
+        collected += rewards.value("rank_" + place.dump(), json{{"crown", 0}}).at("crown").get<int>();
+        // The next round begins three hours after the results end.
+        clock.SetUtcNow(DateTime::FromUnixSeconds(round.at("end_time").get<int64_t>() + 4 * 3600));
+    }
+}
+
 }  // namespace dizava

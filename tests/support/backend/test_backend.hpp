@@ -70,6 +70,9 @@ public:
         server.emplace(options, clock);
     }
     bool IsOutside() const { return !players.runTag.empty(); }
+    /// Lets the account play the tournament's rounds from now on and collect their rewards, until these hold
+    /// at least `crownPoints` crown points; the clock is then in the next round. On the local server alone.
+    void CollectRewards(nakama::Client& client, const nakama::SessionPtr& session, int crownPoints);
 
     TempFolder folder;
     /// A Thursday, on which a tournament is active; with an outside server, now.

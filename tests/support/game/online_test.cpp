@@ -26,11 +26,13 @@ void OnlineTest::UseDevice(const std::string& name) {
     ++options.seed;
 }
 
-void OnlineTest::UseAnAccountOfAYear() {
+void OnlineTest::UseAnAccountOfAYear(int crownPoints) {
     const DateTime now = backend.clock.UtcNow();
     const std::string device = "an-account-of-a-year-" + std::to_string(++agedAccounts_);
     backend.clock.SetUtcNow(now.AddDays(-365));
-    backend.players.backend.NewClient(backend.players.address)->AuthenticateDeviceAsync(device, true).Get();
+    const auto client = backend.players.backend.NewClient(backend.players.address);
+    backend.CollectRewards(*client, client->AuthenticateDeviceAsync(device, true).Get(), crownPoints);
+    if (backend.clock.UtcNow() > now.AddDays(-7)) throw std::logic_error("a year holds no more rewards");
     backend.clock.SetUtcNow(now);
     options.prepare = [device, more = std::move(options.prepare)] {
         Prefs().SetString("nakama.deviceId", device);

@@ -19,9 +19,10 @@ protected:
     /// LaunchAfter, then AwaitLogin.
     Driver& LaunchOnline(int completedLevels, int coins = 200);
     TestPlayer& AddPlayer(const std::string& name) { return backend.players.Add(name); }
-    /// Makes the next launch's account as if it had begun a year ago, so that its crown points may hold the
-    /// rewards of the rounds since; on the local server alone.
-    void UseAnAccountOfAYear();
+    /// Makes the next launch's account as if it had begun a year ago and collected rewards of at least
+    /// `crownPoints` crown points in the rounds since, which its crown points may then hold; on the local
+    /// server alone.
+    void UseAnAccountOfAYear(int crownPoints = 0);
 
     /// The game's account as the server has it now.
     nakama::User StoredUser();
