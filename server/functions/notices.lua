@@ -94,12 +94,16 @@ local function budget_at(stored, now, burst, every_seconds)
 end
 
 -- Before the player enters a team's chat; refuses one that comes too soon. The replay that follows it starts
--- the count of kept notifications of help asked again.
+-- the count of kept notifications of help asked again. A budget stored at a time that the clock, stepped back
+-- since, has not reached again grows from now on, for which a refusal too stores it.
 function notices.enter_chat(user_id)
   rpc.retrying(function()
     local stored, write_of = rpc.read_private("chat_joins", user_id)
     local budget = budget_at(stored, nk.time() / 1000, JOIN_BURST, JOIN_EVERY_SECONDS)
-    rpc.check(budget.left >= 1, TOO_OFTEN, rpc.NOT_NOW)
+    if budget.left < 1 then
+      if stored.time > budget.time then nk.storage_write({write_of(budget)}) end
+      error({TOO_OFTEN, rpc.NOT_NOW})
+    end
     budget.left = budget.left - 1
     nk.storage_write({write_of(budget), help_count_of(user_id, 0)})
   end)

@@ -121,6 +121,13 @@ TEST_P(TeamCrowds, EnteringAndLeavingTheChatOverAndOverTellsTeammatesWithinBound
     clock.Advance(5);
     EXPECT_EQ(OutcomeOf([&] { bora.JoinChat(team); }), "ok")
         << "the budget fills from the time that it shows";
+
+    // Nor does it refuse a player who has spent the budget for the length of the step.
+    EXPECT_NE(OutcomeOf([&] { bora.JoinChat(team); }), "ok");
+    clock.SetUtcNow(clock.UtcNow().AddSeconds(-3600));
+    EXPECT_NE(OutcomeOf([&] { bora.JoinChat(team); }), "ok");
+    clock.Advance(5);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinChat(team); }), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(Local, TeamCrowds, testing::Values(Where::Local));
