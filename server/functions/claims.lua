@@ -1,22 +1,37 @@
--- The server runs calls at the same time, and a change of a team reads, decides and writes in several steps. A
--- claim lets one change at a time go through for a player or a team: an object of the server, which no client
--- can read or write, written only where it was absent or as it was read, so that two calls cannot both take it.
--- A call waits for a claim that another holds, and gives it back when it ends, also when it fails. A claim that
--- a call never gave back, because its server went down, may be taken once it has run out.
+-- The server runs calls at the same time, and a change of a player's teams reads, decides and writes in several
+-- steps. A claim lets one such change at a time go through for a player: an object of the server, which no
+-- client can read or write, written only where it was absent or as it was read, so that two calls cannot both
+-- take it. A call takes a claim only once it has checked, reading alone, that it may make the change, and never
+-- waits for one: a player's second change at the same moment is refused at once, and a leader's kick of a player
+-- who is changing their teams is left in the claim, for its holder to make before it gives the claim back. A
+-- claim that a call never gave back, because it was cut off, may be taken once it has run out, and the one who
+-- takes it makes the kicks left in it.
 local nk = require("nakama")
 local rpc = require("rpc")
 
 local claims = {}
 
 local CLAIMS = "team_claim"
-local WAIT_MILLISECONDS, HOLD_MILLISECONDS = 5000, 15000
--- A server whose clock does not run while a call waits still gives up.
-local MOST_ATTEMPTS = 20000
+-- Longer than any change of a team takes, so that a claim runs out only when its call has ended.
+local HOLD_MILLISECONDS = 15000
+-- Each attempt reads once; another comes only when another call has written the claim in between.
+local MOST_ATTEMPTS = 3
 
 claims.BUSY = "Takım işlemi şu an yapılamadı, tekrar dene"
 
+-- `make_kick(user_id, team_id, leader_id)` removes the player from the team; membership sets it.
+claims.make_kick = nil
+
+local function key_of(user_id)
+  return "player_" .. user_id
+end
+
 local function is_version_conflict(failure)
   return type(failure) == "string" and string.find(failure, "version check failed", 1, true) ~= nil
+end
+
+local function read(key)
+  return nk.storage_read({{collection = CLAIMS, key = key}})[1]
 end
 
 local function write(key, value, version)
@@ -25,50 +40,80 @@ local function write(key, value, version)
   }})[1].version
 end
 
--- Gives the version of the claim as written, by which it is given back.
-local function take(key)
-  local deadline = nk.time() + WAIT_MILLISECONDS
-  for _ = 1, MOST_ATTEMPTS do
-    local object = nk.storage_read({{collection = CLAIMS, key = key}})[1]
-    local now = nk.time()
-    if object == nil or (tonumber(object.value.until_time) or 0) <= now then
-      -- The holder's id makes every claim a value, and so a version, of its own.
-      local ok, version = pcall(write, key, {holder = nk.uuid_v4(), until_time = now + HOLD_MILLISECONDS},
-        object and object.version or "*")
-      if ok then return version end
-      if not is_version_conflict(version) then error(version, 0) end
-    end
-    if now >= deadline then break end
+local function make_kicks(user_id, kicks)
+  for team_id, leader_id in pairs(type(kicks) == "table" and kicks or {}) do
+    local ok, failure = pcall(claims.make_kick, user_id, tostring(team_id), tostring(leader_id))
+    if not ok then nk.logger_error("a kick left in a claim failed: " .. tostring(failure)) end
   end
-  error({claims.BUSY, rpc.NOT_NOW})
 end
 
--- Only as it was written: a claim that another call took over once it had run out stays with that call.
-local function give_back(key, version)
-  pcall(write, key, {until_time = 0}, version)
+-- The claim as taken, or nothing and the object of the call that holds it.
+local function try_take(user_id, purpose)
+  local key = key_of(user_id)
+  local object = read(key)
+  local now = nk.time()
+  if object ~= nil and (tonumber(object.value.until_time) or 0) > now then return nil, object end
+  -- The holder's id makes every claim a value, and so a version, of its own.
+  local claim = {key = key, user_id = user_id, holder = nk.uuid_v4()}
+  local ok, version = pcall(write, key, {holder = claim.holder, until_time = now + HOLD_MILLISECONDS, purpose = purpose},
+    object and object.version or "*")
+  if not ok then
+    if is_version_conflict(version) then return nil, read(key) end
+    error(version, 0)
+  end
+  claim.version = version
+  if object ~= nil then make_kicks(user_id, object.value.kicks) end
+  return claim
 end
 
--- Runs `action` while this call holds the claims of `keys`, taken in their order. Every call takes a player's
--- claim before a team's, and holds at most one of each, so that no two calls wait for each other. A claim is
--- not taken twice: the server may share this module's tables among the calls that it runs at once, so what a
--- call holds is known to the call alone, by its place in the code.
-function claims.holding(keys, action)
-  local taken = {}
-  local ok, result = pcall(function()
-    for _, key in ipairs(keys) do taken[#taken + 1] = {key = key, version = take(key)} end
-    return action()
-  end)
-  for i = #taken, 1, -1 do give_back(taken[i].key, taken[i].version) end
+-- Only as it was written, after the kicks left in it: a claim that another call took over once it had run out
+-- stays with that call.
+local function give_back(claim)
+  local version = claim.version
+  for _ = 1, MOST_ATTEMPTS do
+    local ok, failure = pcall(write, claim.key, {until_time = 0}, version)
+    if ok or not is_version_conflict(failure) then return end
+    local object = read(claim.key)
+    if object == nil or object.value.holder ~= claim.holder then return end
+    make_kicks(claim.user_id, object.value.kicks)
+    version = object.version
+  end
+end
+
+local function run(claim, action)
+  local ok, result = pcall(action)
+  give_back(claim)
   if not ok then error(result, 0) end
   return result
 end
 
-function claims.player(user_id)
-  return "player_" .. user_id
+-- Runs `action` while this call holds the claim of the player `user_id`; `purpose` tells others what it does.
+-- When another call holds it, `when_held(purpose of that call)` may refuse in words of its own; else the call is
+-- refused as busy. A call holds at most one claim.
+function claims.holding(user_id, purpose, action, when_held)
+  local claim, held = try_take(user_id, purpose)
+  if claim == nil then
+    if held ~= nil and when_held ~= nil then when_held(held.value.purpose) end
+    error({claims.BUSY, rpc.NOT_NOW})
+  end
+  return run(claim, action)
 end
 
-function claims.team(team_id)
-  return "team_" .. team_id
+-- A leader's kick: made now under the player's claim, or left in the claim of the call that holds it.
+function claims.kicking(user_id, team_id, leader_id)
+  for _ = 1, MOST_ATTEMPTS do
+    local claim, held = try_take(user_id, "kick")
+    if claim ~= nil then return run(claim, function() claims.make_kick(user_id, team_id, leader_id) end) end
+    if held ~= nil then
+      local value = held.value
+      value.kicks = type(value.kicks) == "table" and value.kicks or {}
+      value.kicks[team_id] = leader_id
+      local ok, failure = pcall(write, held.key, value, held.version)
+      if ok then return end
+      if not is_version_conflict(failure) then error(failure, 0) end
+    end
+  end
+  error({claims.BUSY, rpc.NOT_NOW})
 end
 
 -- A failure of the server's own steps, such as a database's text, is no answer for a player: it is logged, and

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <map>
 
 #include "backend/fixture.hpp"
@@ -218,6 +219,61 @@ TEST_P(TeamsAtOnce, AClosedTeamHoldsAndTellsOfABoundedNumberOfRequests) {
     for (TestPlayer* newcomer : later) newcomer->JoinTeam(team);
     EXPECT_EQ(CensusOf(name, team).requests, 30) << "the oldest gave way";
     for (TestPlayer* newcomer : later) EXPECT_EQ(newcomer->StateIn(team), GroupState::JoinRequest);
+}
+
+TEST_P(TeamsAtOnce, OneAccountsFloodOfTeamCallsHoldsUpNobodyElse) {
+    const std::string name = players.TeamName("Kuşatılan");
+    const std::string team = ada.CreateTeam(name);
+    std::vector<Reply<std::string>> flood;
+    for (int i = 0; i < 400; ++i)
+        flood.push_back(bora.client->RpcAsync(bora.session, "rcp_join_group", TeamId(team).dump()));
+    EXPECT_EQ(OutcomeOf([&] { cem.JoinTeam(team); }), "ok") << "an honest join goes through";
+    std::vector<std::string> outcomes;
+    for (const auto& reply : flood) outcomes.push_back(OutcomeOf(reply));
+    const auto tally = Tally(outcomes);
+    for (const auto& [outcome, count] : tally)
+        EXPECT_THAT(outcome, testing::AnyOf("ok", "400: Takım işlemi şu an yapılamadı, tekrar dene"))
+            << count;
+    // The local server runs one call at a time.
+    if (IsOutside())
+        EXPECT_GT(tally.count("400: Takım işlemi şu an yapılamadı, tekrar dene"), 0)
+            << "the account's calls at once are refused, not kept waiting";
+    ExpectWhole(CensusOf(name, team), 3);
+}
+
+/// Sends a kick of the named players from the team, and hangs up once another call has been answered.
+void KickAndHangUp(TestBackend& backend, TestPlayer& kicker, const std::string& team,
+                   const std::vector<std::string>& ids) {
+    std::string target = "/v2/group/" + team + "/kick?";
+    for (const std::string& id : ids) target += "user_ids=" + id + "&";
+    SendAndHangUp(backend.players.address.port, "POST", target, BearerOf(kicker),
+                  [&] { kicker.client->ListGroupUsersAsync(kicker.session, team, 1).Get(); });
+}
+
+TEST_P(TeamsAtOnce, NoStrangerOrHangUpHoldsATeamOrSplitsAPlayer) {
+    const std::string name = players.TeamName("Hedef"), otherName = players.TeamName("Kaçış");
+    const std::string team = ada.CreateTeam(name), other = cem.CreateTeam(otherName);
+    TestPlayer& dora = players.Add("Dora");
+    bora.JoinTeam(team);
+    dora.JoinTeam(team);
+    // Made-up ids beside a member's, from a stranger and from the leader, each naming more than a team holds.
+    std::vector<std::string> ids{bora.id};
+    for (int i = 0; i < 80; ++i) ids.push_back(fmt::format("{:08d}-0000-4000-8000-000000000000", i));
+    for (int i = 0; i < 3; ++i) KickAndHangUp(*this, cem, team, ids);
+    EXPECT_EQ(OutcomeOf(ada.client->KickGroupUsersAsync(ada.session, team, ids)),
+              "400: Geçersiz istek: user_ids");
+    ids.resize(40);
+    KickAndHangUp(*this, cem, team, ids);
+
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(other); }), "ok") << "the member's change goes through";
+    EXPECT_EQ(TeamsOf(bora), 1);
+    EXPECT_EQ(bora.StateIn(other), GroupState::Member);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(other); }), "ok") << "joining again changes nothing";
+    EXPECT_EQ(TeamsOf(bora), 1);
+    EXPECT_EQ(OutcomeOf(ada.client->KickGroupUsersAsync(ada.session, team, {dora.id})), "ok")
+        << "the leader's change goes through";
+    ExpectWhole(CensusOf(name, team), 1);
+    ExpectWhole(CensusOf(otherName, other), 2);
 }
 
 }  // namespace
