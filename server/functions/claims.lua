@@ -55,8 +55,8 @@ local function try_take(user_id, purpose)
   if object ~= nil and (tonumber(object.value.until_time) or 0) > now then return nil, object end
   -- The holder's id makes every claim a value, and so a version, of its own.
   local claim = {key = key, user_id = user_id, holder = nk.uuid_v4()}
-  local ok, version = pcall(write, key, {holder = claim.holder, until_time = now + HOLD_MILLISECONDS, purpose = purpose},
-    object and object.version or "*")
+  local value = {holder = claim.holder, until_time = now + HOLD_MILLISECONDS, purpose = purpose}
+  local ok, version = pcall(write, key, value, object and object.version or "*")
   if not ok then
     if is_version_conflict(version) then return nil, read(key) end
     error(version, 0)
