@@ -2,6 +2,7 @@
 #include <map>
 
 #include "backend/fixture.hpp"
+#include "base/files.hpp"
 
 namespace dizava {
 namespace {
@@ -35,6 +36,14 @@ json TeamId(const std::string& team) {
     return {{"teamId", team}};
 }
 
+/// The teams that the player is a member of.
+int TeamsOf(TestPlayer& player) {
+    int teams = 0;
+    for (const UserGroup& membership : player.client->ListUserGroupsAsync(player.session, 100).Get())
+        teams += membership.State <= GroupState::Member ? 1 : 0;
+    return teams;
+}
+
 class TeamsAtOnce : public AnyServerTest {
 protected:
     Census CensusOf(const std::string& name, const std::string& team) {
@@ -49,14 +58,6 @@ protected:
         for (const Group& group : ada.client->ListGroupsAsync(ada.session, name, 10).Get())
             if (group.Id == team) census.edgeCount = group.EdgeCount;
         return census;
-    }
-
-    /// The teams that the player is a member of.
-    int TeamsOf(TestPlayer& player) {
-        int teams = 0;
-        for (const UserGroup& membership : player.client->ListUserGroupsAsync(player.session, 100).Get())
-            teams += membership.State <= GroupState::Member ? 1 : 0;
-        return teams;
     }
 
     std::vector<TestPlayer*> Newcomers(const std::string& prefix, int count) {
@@ -274,6 +275,59 @@ TEST_P(TeamsAtOnce, NoStrangerOrHangUpHoldsATeamOrSplitsAPlayer) {
         << "the leader's change goes through";
     ExpectWhole(CensusOf(name, team), 1);
     ExpectWhole(CensusOf(otherName, other), 2);
+}
+
+/// The local server, with a function that leaves what a change cut off part way leaves on a real server: a
+/// player's claim that is never given back, or a join whose leaving of the other teams never came.
+struct CutOffChanges : BackendTest {
+    CutOffChanges() {
+        for (const auto& entry : std::filesystem::directory_iterator(options.functionsFolder))
+            std::filesystem::copy(entry.path(), functions.Path());
+        WriteFileAtomically(functions / "cut_off.lua", R"lua(
+            local nk = require("nakama")
+            nk.register_rpc(function(context, payload)
+              local fields = nk.json_decode(payload)
+              if fields.teamId then nk.group_user_join(fields.teamId, context.user_id, context.username) end
+              if fields.claim then
+                nk.storage_write({{collection = "team_claim", key = "player_" .. context.user_id,
+                  value = {holder = "cut off", until_time = nk.time() + 15000}, permission_read = 0,
+                  permission_write = 0}})
+              end
+              return "{}"
+            end, "cut_off"))lua");
+        options.functionsFolder = functions.Path();
+        Restart();
+    }
+
+    TempFolder functions;
+};
+
+TEST_F(CutOffChanges, AClaimLeftBehindIsTakenOnlyOnceItHasRunOutAndThenMakesTheKicksLeftInIt) {
+    const std::string team = ada.CreateTeam("Bekleyen"), other = cem.CreateTeam("Sonraki");
+    bora.JoinTeam(team);
+    bora.Rpc("cut_off", {{"claim", true}});
+    EXPECT_EQ(OutcomeOf([&] { bora.LeaveTeam(team); }), "400: Takım işlemi şu an yapılamadı, tekrar dene");
+    EXPECT_EQ(OutcomeOf(ada.client->KickGroupUsersAsync(ada.session, team, {bora.id})), "ok")
+        << "a kick is left in the claim";
+    clock.Advance(14.9);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(other); }), "400: Takım işlemi şu an yapılamadı, tekrar dene");
+    clock.Advance(0.1);
+    EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(other); }), "ok");
+    EXPECT_EQ(bora.StateIn(team), -1);
+    EXPECT_EQ(bora.StateIn(other), GroupState::Member);
+    const std::vector<Group> teams = ada.client->ListGroupsAsync(ada.session, "Bekleyen", 10).Get();
+    ASSERT_EQ(teams.size(), 1U);
+    EXPECT_EQ(teams[0].EdgeCount, 1);
+}
+
+TEST_F(CutOffChanges, JoiningATeamAgainEndsWhatACutOffJoinLeftOfTheOthers) {
+    const std::string team = ada.CreateTeam("Eski"), other = cem.CreateTeam("Yeni");
+    bora.JoinTeam(team);
+    bora.Rpc("cut_off", {{"teamId", other}});
+    ASSERT_EQ(TeamsOf(bora), 2);
+    bora.JoinTeam(other);
+    EXPECT_EQ(TeamsOf(bora), 1);
+    EXPECT_EQ(bora.StateIn(other), GroupState::Member);
 }
 
 }  // namespace
