@@ -12,8 +12,9 @@ local rpc = require("rpc")
 local claims = {}
 
 local CLAIMS = "team_claim"
--- Longer than any change of a team takes, so that a claim runs out only when its call has ended.
-local HOLD_MILLISECONDS = 15000
+-- A claim that its call never gave back holds the player for so long at most. So that it runs out only once its
+-- call has ended, a call makes no change of the player's teams once less than a step's time of it is left.
+local HOLD_MILLISECONDS, STEP_MILLISECONDS = 5000, 1000
 -- Each attempt reads once; another comes only when another call has written the claim in between.
 local MOST_ATTEMPTS = 3
 
@@ -54,8 +55,8 @@ local function try_take(user_id, purpose)
   local now = nk.time()
   if object ~= nil and (tonumber(object.value.until_time) or 0) > now then return nil, object end
   -- The holder's id makes every claim a value, and so a version, of its own.
-  local claim = {key = key, user_id = user_id, holder = nk.uuid_v4()}
-  local value = {holder = claim.holder, until_time = now + HOLD_MILLISECONDS, purpose = purpose}
+  local claim = {key = key, user_id = user_id, holder = nk.uuid_v4(), until_time = now + HOLD_MILLISECONDS}
+  local value = {holder = claim.holder, until_time = claim.until_time, purpose = purpose}
   local ok, version = pcall(write, key, value, object and object.version or "*")
   if not ok then
     if is_version_conflict(version) then return nil, read(key) end
@@ -81,13 +82,19 @@ local function give_back(claim)
 end
 
 local function run(claim, action)
-  local ok, result = pcall(action)
+  local ok, result = pcall(action, claim)
   give_back(claim)
   if not ok then error(result, 0) end
   return result
 end
 
--- Runs `action` while this call holds the claim of the player `user_id`; `purpose` tells others what it does.
+-- Before each change of a player's teams, with the claim that the call holds for the player, if any.
+function claims.check_held(claim)
+  rpc.check(claim == nil or nk.time() + STEP_MILLISECONDS <= claim.until_time, claims.BUSY, rpc.NOT_NOW)
+end
+
+-- Runs `action(claim)` while this call holds the claim of the player `user_id`; `purpose` tells others what it
+-- does.
 -- When another call holds it, `when_held(purpose of that call)` may refuse in words of its own; else the call is
 -- refused as busy. A call holds at most one claim.
 function claims.holding(user_id, purpose, action, when_held)

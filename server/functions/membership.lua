@@ -238,14 +238,18 @@ local function leave(team, player, state)
   end
 end
 
--- Leaving what one is not in does nothing. Needs the player's claim.
+-- Leaving what one is not in does nothing. Needs the player's claim, as `player.claim`.
 function membership.leave_now(team_id, player)
+  claims.check_held(player.claim)
   local state, team = membership.state_in(team_id, player.id)
   if team then leave(team, player, state) end
 end
 
 function membership.leave(team_id, player)
-  claims.holding(player.id, nil, function() membership.leave_now(team_id, player) end)
+  claims.holding(player.id, nil, function(claim)
+    player.claim = claim
+    membership.leave_now(team_id, player)
+  end)
 end
 
 -- A player has one team: entering it ends the old membership and every other request. It comes after the

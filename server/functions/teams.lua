@@ -67,7 +67,10 @@ local function define_change(id, handler)
 end
 
 local function as_player(player, action)
-  return claims.holding(player.id, nil, action)
+  return claims.holding(player.id, nil, function(claim)
+    player.claim = claim
+    return action()
+  end)
 end
 
 define_change("rcp_create_group", function(player, fields)
@@ -111,6 +114,7 @@ local function join(team_id, player)
     membership.note_request(team.id, player.id)
     membership.make_room_for_request(team)
   end
+  claims.check_held(player.claim)
   unless_full(function()
     -- A request from before the team was opened would make the join do nothing.
     if team.open and state == membership.REQUEST then
@@ -150,10 +154,12 @@ define_change("rcp_promote_user", function(player, fields)
   local team = team_led_by(player, team_id)
   check_request(team_id, user_id)
   local accepted = {id = user_id}
-  claims.holding(user_id, "accept", function()
+  claims.holding(user_id, "accept", function(claim)
+    accepted.claim = claim
     check_request(team_id, user_id)
     check_score(team, user_id)
     rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
+    claims.check_held(claim)
     unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
     membership.mark_changed(team.id)
     accepted.username = nk.users_get_id({user_id})[1].username

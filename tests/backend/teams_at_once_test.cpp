@@ -290,7 +290,7 @@ struct CutOffChanges : BackendTest {
               if fields.teamId then nk.group_user_join(fields.teamId, context.user_id, context.username) end
               if fields.claim then
                 nk.storage_write({{collection = "team_claim", key = "player_" .. context.user_id,
-                  value = {holder = "cut off", until_time = nk.time() + 15000}, permission_read = 0,
+                  value = {holder = "cut off", until_time = nk.time() + 5000}, permission_read = 0,
                   permission_write = 0}})
               end
               return "{}"
@@ -309,7 +309,7 @@ TEST_F(CutOffChanges, AClaimLeftBehindIsTakenOnlyOnceItHasRunOutAndThenMakesTheK
     EXPECT_EQ(OutcomeOf([&] { bora.LeaveTeam(team); }), "400: Takım işlemi şu an yapılamadı, tekrar dene");
     EXPECT_EQ(OutcomeOf(ada.client->KickGroupUsersAsync(ada.session, team, {bora.id})), "ok")
         << "a kick is left in the claim";
-    clock.Advance(14.9);
+    clock.Advance(4.9);
     EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(other); }), "400: Takım işlemi şu an yapılamadı, tekrar dene");
     clock.Advance(0.1);
     EXPECT_EQ(OutcomeOf([&] { bora.JoinTeam(other); }), "ok");
