@@ -22,11 +22,14 @@ function membership.mark_changed(team_id)
   nk.leaderboard_record_write(ACTIVITY, team_id, nil, nk.time(), 0)
 end
 
--- A kick is the server's, which removes a player only from where the leader may: a player whom it does not find
--- in the team stays as they are.
-claims.make_kick = function(user_id, team_id, leader_id)
-  membership.mark_changed(team_id)
-  nk.group_users_kick(team_id, {user_id}, leader_id)
+-- A leader's kick of a member or a request, by the server's call, which removes a player only from where the
+-- leader may; when another call is taking the player out of the team at this moment, nothing is left to do.
+function membership.kick(team_id, user_id, leader_id)
+  claims.removing(team_id, user_id, function(claim)
+    claims.check_held(claim)
+    membership.mark_changed(team_id)
+    nk.group_users_kick(team_id, {user_id}, leader_id)
+  end)
 end
 
 local function all_pages(list, id)
@@ -165,7 +168,9 @@ function membership.make_room_for_request(team)
   for _, object in ipairs(nk.storage_read(ids)) do dates[object.key] = tonumber(object.value.request_date) end
   for _, request in ipairs(pending) do request.date = dates[request_key(team.id, request.user_id)] or 0 end
   table.sort(pending, function(a, b) return a.date < b.date end)
-  for i = 1, #pending - MOST_REQUESTS + 1 do end_request(team, pending[i].user_id, false) end
+  for i = 1, #pending - MOST_REQUESTS + 1 do
+    claims.removing(team.id, pending[i].user_id, function() end_request(team, pending[i].user_id, false) end)
+  end
 end
 
 local function hand_over(team, heir, leader_id)
@@ -194,8 +199,9 @@ end
 
 -- The heir is chosen without the heir's claim, since promoting changes nobody's teams. An heir who leaves at the
 -- same moment may leave the leader the last one once more; the leader then chooses again among those who stay.
-local function leave_as_leader(team, player)
+local function leave_as_leader(team, player, claim)
   for _ = 1, MOST_HAND_OVERS do
+    claims.check_held(claim)
     local entries, requests = users_of(team.id), {}
     for _, entry in ipairs(entries) do
       if entry.state == REQUEST then requests[#requests + 1] = entry.user.user_id end
@@ -222,33 +228,30 @@ local function keep_a_leader(team)
   if heir ~= nil and heir.state ~= LEADER then hand_over(team, heir, nil) end
 end
 
--- Needs the player's claim. A member whom a leaving leader has made leader meanwhile, or who is the last one
--- left, leaves as a leader does.
-local function leave(team, player, state)
+-- A member whom a leaving leader has made leader meanwhile, or who is the last one left, leaves as a leader does.
+local function leave(team, player, state, claim)
   membership.mark_changed(team.id)
   if state == REQUEST then
     end_request(team, player.id, true)
   elseif state == LEADER then
-    leave_as_leader(team, player)
+    leave_as_leader(team, player, claim)
   elseif membership.is_member(state) then
     local ok, failure = pcall(nk.group_user_leave, team.id, player.id, player.username)
     if ok then return keep_a_leader(team) end
     if not is_last(failure) then error(failure, 0) end
-    leave_as_leader(team, player)
+    leave_as_leader(team, player, claim)
   end
 end
 
--- Leaving what one is not in does nothing. Needs the player's claim, as `player.claim`.
-function membership.leave_now(team_id, player)
-  claims.check_held(player.claim)
-  local state, team = membership.state_in(team_id, player.id)
-  if team then leave(team, player, state) end
-end
-
+-- Leaving what one is not in does nothing, and so does leaving while another call is taking the player out of
+-- the team. Within a change that holds the player's claim, as `player.claim`, once less than a step of it is left
+-- nothing more is changed.
 function membership.leave(team_id, player)
-  claims.holding(player.id, nil, function(claim)
-    player.claim = claim
-    membership.leave_now(team_id, player)
+  claims.check_held(player.claim)
+  claims.removing(team_id, player.id, function(claim)
+    claims.check_held(claim)
+    local state, team = membership.state_in(team_id, player.id)
+    if team then leave(team, player, state, claim) end
   end)
 end
 
@@ -258,11 +261,11 @@ end
 function membership.leave_all_but(team_id, player, entered)
   local ok, failure = pcall(function()
     for _, entry in ipairs(teams_of(player.id)) do
-      if entry.group.id ~= team_id then membership.leave_now(entry.group.id, player) end
+      if entry.group.id ~= team_id then membership.leave(entry.group.id, player) end
     end
   end)
   if ok then return end
-  if entered then pcall(membership.leave_now, team_id, player) end
+  if entered then pcall(membership.leave, team_id, player) end
   error(failure, 0)
 end
 

@@ -172,7 +172,7 @@ define_change("rcp_promote_user", function(player, fields)
 end)
 
 -- A leader removes a member, or declines a request, by the server's own call. The removal is made here, under
--- the claim of the player removed, so that the server's call that follows finds nobody left to remove. What this
+-- the claim of the membership removed, so that the server's call that follows finds nobody left to remove. What this
 -- call does not check it leaves to the server's, which refuses it as it always has, and nothing is taken or
 -- written before the caller is found to lead the team, and only for players whom the team holds, each once.
 local MOST_NAMED = TEAM_SIZE + membership.MOST_REQUESTS
@@ -189,12 +189,12 @@ nk.register_req_before(function(context, request)
     for _, user_id in ipairs(named) do
       if held[user_id] ~= nil and not removed[user_id] and user_id ~= context.user_id then
         removed[user_id] = true
-        claims.kicking(user_id, team_id, context.user_id)
+        membership.kick(team_id, user_id, context.user_id)
       end
     end
   end)
-  -- A kick left in a claim is its holder's to make, so the server's call is not to make it; kicking oneself
-  -- changes nothing.
+  -- A player whom another call is taking out of the team is that call's to remove, so the server's call is not to
+  -- remove anybody whom this one has named; kicking oneself changes nothing.
   for _, user_id in ipairs(named) do
     if not removed[user_id] then left[#left + 1] = user_id end
   end

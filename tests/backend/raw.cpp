@@ -20,10 +20,12 @@ HttpResult RawRequest(Network& network, int port, const std::string& method, con
 }
 
 void SendAndHangUp(int port, const std::string& method, const std::string& target,
-                   const std::string& authorization, const std::function<void()>& meanwhile) {
+                   const std::string& authorization, const std::string& body,
+                   const std::function<void()>& meanwhile) {
     Tcp tcp(Tcp::ConnectTo(port));
     tcp.Write(method + " " + target + " HTTP/1.1\r\nHost: a\r\nAuthorization: " + authorization +
-              "\r\nContent-Length: 0\r\n\r\n");
+              "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+              "\r\n\r\n" + body);
     meanwhile();
 }
 

@@ -21,7 +21,8 @@ HttpResult RawRequest(Network& network, int port, const std::string& method, con
 /// Sends a request and closes the connection without reading the answer, as a client that hangs up part way
 /// does: once `meanwhile` has run.
 void SendAndHangUp(int port, const std::string& method, const std::string& target,
-                   const std::string& authorization, const std::function<void()>& meanwhile);
+                   const std::string& authorization, const std::string& body,
+                   const std::function<void()>& meanwhile);
 
 /// A socket that completes its handshake, joins a team's chat and then reads nothing until it drains. It is
 /// narrow, so that what it leaves unread waits in the server.
