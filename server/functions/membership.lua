@@ -10,6 +10,8 @@ local LEADER, MEMBER, REQUEST = 0, 2, 3
 membership.LEADER, membership.REQUEST = LEADER, REQUEST
 
 local MADE_LEADER, REQUEST_ENDED = 52, 61
+-- A leaving leader chooses an heir again when the chosen one left at the same moment.
+local MOST_HAND_OVERS = 5
 
 -- Teams by the time of their last change in milliseconds, the latest first: where new teams and free places
 -- are found.
@@ -19,6 +21,16 @@ nk.leaderboard_create(ACTIVITY, true, "desc", "best", nil, {}, true)
 
 function membership.mark_changed(team_id)
   nk.leaderboard_record_write(ACTIVITY, team_id, nil, nk.time(), 0)
+end
+
+-- A leader's kick of a member or a request, by the server's call, which removes a player only from where the
+-- leader may; when another call is taking the player out of the team at this moment, nothing is left to do.
+function membership.kick(team_id, user_id, leader_id)
+  claims.removing(team_id, user_id, function(claim)
+    claims.check_held(claim)
+    membership.mark_changed(team_id)
+    nk.group_users_kick(team_id, {user_id}, leader_id)
+  end)
 end
 
 local function all_pages(list, id)
@@ -64,9 +76,17 @@ function membership.has_team(user_id)
   return false
 end
 
--- Counted from the list, since a count kept beside it may have been torn by changes made at once.
+-- Counted from the list, since a count kept beside it may have been torn by changes made at once before changes
+-- of a player went one at a time.
 function membership.is_full(team_id, size)
   return #membership.member_ids(team_id) >= size
+end
+
+-- The state of each player whom the team holds, join requests included, by the player's id.
+function membership.states_of(team_id)
+  local states = {}
+  for _, entry in ipairs(users_of(team_id)) do states[entry.user.user_id] = entry.state end
+  return states
 end
 
 function membership.member_ids(team_id)
@@ -93,10 +113,12 @@ end
 -- request beyond them in an hour is refused, and the oldest request gives way to a new one. One object of the
 -- server for each team holds the times of the requests of the last hour.
 local MOST_REQUESTS, REQUESTS_SPAN_SECONDS = 30, 3600
+membership.MOST_REQUESTS = MOST_REQUESTS
 local TEAM_REQUESTS = "team_join_requests"
 
--- Before a request that tells the team's leader; refuses one that comes too soon. Needs the team's claim.
+-- Before a request that tells the team's leader; refuses one that comes too soon.
 function membership.note_request(team_id, user_id)
+  -- A call starts over only when another request has been written, which happens at most so often in an hour.
   rpc.retrying(function()
     local last, write_of = rpc.read_private(REQUESTS, request_key(team_id, user_id))
     local recent, recent_write_of = rpc.read_private(TEAM_REQUESTS, team_id)
@@ -110,7 +132,7 @@ function membership.note_request(team_id, user_id)
     rpc.check(#times < MOST_REQUESTS, "Bu takıma çok katılma isteği geldi, daha sonra tekrar dene", rpc.NOT_NOW)
     times[#times + 1] = now
     nk.storage_write({write_of({request_date = now, withdrawn = false}), recent_write_of({times = times})})
-  end)
+  end, MOST_REQUESTS + 1)
 end
 
 local function note_withdrawal(team_id, user_id)
@@ -131,8 +153,9 @@ local function end_request(team, user_id, withdrawn)
     REQUEST_ENDED, nil, true)
 end
 
--- Before a new request: the oldest ones give way until there is room for it. Needs the team's claim; an ended
--- request was not withdrawn, so its player may ask again at once.
+-- Before a new request: the oldest ones give way until there is room for it. An ended request was not withdrawn,
+-- so its player may ask again at once. Requests that come at the same moment may each end the same oldest one;
+-- the next request then makes room again.
 function membership.make_room_for_request(team)
   local pending = {}
   for _, entry in ipairs(users_of(team.id)) do
@@ -146,7 +169,9 @@ function membership.make_room_for_request(team)
   for _, object in ipairs(nk.storage_read(ids)) do dates[object.key] = tonumber(object.value.request_date) end
   for _, request in ipairs(pending) do request.date = dates[request_key(team.id, request.user_id)] or 0 end
   table.sort(pending, function(a, b) return a.date < b.date end)
-  for i = 1, #pending - MOST_REQUESTS + 1 do end_request(team, pending[i].user_id, false) end
+  for i = 1, #pending - MOST_REQUESTS + 1 do
+    claims.removing(team.id, pending[i].user_id, function() end_request(team, pending[i].user_id, false) end)
+  end
 end
 
 local function hand_over(team, heir, leader_id)
@@ -156,55 +181,97 @@ local function hand_over(team, heir, leader_id)
     MADE_LEADER, leader_id, true)
 end
 
-local function leave_as_leader(team, player)
-  local heir, requests = nil, {}
-  for _, entry in ipairs(users_of(team.id)) do
-    if entry.state == REQUEST then
-      requests[#requests + 1] = entry.user.user_id
-    elseif entry.user.user_id ~= player.id and membership.is_member(entry.state) then
+-- The server keeps a team from losing its last leader, and its last member: such a leave fails.
+local function is_last(failure)
+  return type(failure) == "string" and (string.find(failure, "last group superadmin", 1, true) ~= nil or
+    string.find(failure, "groups_check", 1, true) ~= nil)
+end
+
+-- The member of the highest state, the leader if there is one.
+local function heir_of(entries, leaving_id)
+  local heir = nil
+  for _, entry in ipairs(entries) do
+    if entry.user.user_id ~= leaving_id and membership.is_member(entry.state) then
       if heir == nil or entry.state < heir.state then heir = entry end
     end
   end
-  if heir == nil then
-    for _, user_id in ipairs(requests) do end_request(team, user_id, false) end
-    nk.group_delete(team.id)
-    return
-  end
-  if heir.state ~= LEADER then hand_over(team, heir, player.id) end
-  nk.group_user_leave(team.id, player.id, player.username)
+  return heir
 end
 
--- Needs the claims of the player and of the team.
-local function leave(team, player, state)
+-- The heir is chosen without the heir's claim, since promoting changes nobody's teams. An heir who leaves at the
+-- same moment may leave the leader the last one once more; the leader then chooses again among those who stay.
+local function leave_as_leader(team, player, claim)
+  for _ = 1, MOST_HAND_OVERS do
+    claims.check_held(claim)
+    local entries, requests = users_of(team.id), {}
+    for _, entry in ipairs(entries) do
+      if entry.state == REQUEST then requests[#requests + 1] = entry.user.user_id end
+    end
+    local heir = heir_of(entries, player.id)
+    if heir == nil then
+      for _, user_id in ipairs(requests) do end_request(team, user_id, false) end
+      nk.group_delete(team.id)
+      return
+    end
+    if heir.state ~= LEADER then hand_over(team, heir, player.id) end
+    local ok, failure = pcall(nk.group_user_leave, team.id, player.id, player.username)
+    if ok then return end
+    if not is_last(failure) then error(failure, 0) end
+  end
+  error({claims.BUSY, rpc.NOT_NOW})
+end
+
+-- Two leaders who leave at the same moment may each find the other still there; whoever leaves a team that then
+-- has no leader makes one.
+local function keep_a_leader(team)
+  local entries = users_of(team.id)
+  local heir = heir_of(entries, nil)
+  if heir ~= nil and heir.state ~= LEADER then hand_over(team, heir, nil) end
+end
+
+-- A member whom a leaving leader has made leader meanwhile, or who is the last one left, leaves as a leader does.
+local function leave(team, player, state, claim)
   membership.mark_changed(team.id)
   if state == REQUEST then
     end_request(team, player.id, true)
   elseif state == LEADER then
-    leave_as_leader(team, player)
+    leave_as_leader(team, player, claim)
   elseif membership.is_member(state) then
-    nk.group_user_leave(team.id, player.id, player.username)
+    local ok, failure = pcall(nk.group_user_leave, team.id, player.id, player.username)
+    if ok then
+      keep_a_leader(team)
+    else
+      if not is_last(failure) then error(failure, 0) end
+      leave_as_leader(team, player, claim)
+    end
   end
   notices.tidy(team.id)
 end
 
-local function leave_under_claim(team_id, player)
-  claims.holding({claims.team(team_id)}, function()
+-- Leaving what one is not in does nothing, and so does leaving while another call is taking the player out of
+-- the team. Within a change that holds the player's claim, as `player.claim`, once less than a step of it is left
+-- nothing more is changed.
+function membership.leave(team_id, player)
+  claims.check_held(player.claim)
+  claims.removing(team_id, player.id, function(claim)
+    claims.check_held(claim)
     local state, team = membership.state_in(team_id, player.id)
-    if team then leave(team, player, state) end
+    if team then leave(team, player, state, claim) end
   end)
 end
 
--- Leaving what one is not in does nothing.
-function membership.leave(team_id, player)
-  claims.holding({claims.player(player.id)}, function() leave_under_claim(team_id, player) end)
-end
-
 -- A player has one team: entering it ends the old membership and every other request. It comes after the
--- entering, so that a refusal there costs the player nothing. Needs the player's claim.
-function membership.leave_all_but(team_id, player)
-  for _, entry in ipairs(teams_of(player.id)) do
-    if entry.group.id ~= team_id then leave_under_claim(entry.group.id, player) end
-  end
+-- entering, so that a refusal there costs the player nothing; when it fails, a player who has just `entered`
+-- the team leaves it again, as before the change. Needs the player's claim.
+function membership.leave_all_but(team_id, player, entered)
+  local ok, failure = pcall(function()
+    for _, entry in ipairs(teams_of(player.id)) do
+      if entry.group.id ~= team_id then membership.leave(entry.group.id, player) end
+    end
+  end)
+  if ok then return end
+  if entered then pcall(membership.leave, team_id, player) end
+  error(failure, 0)
 end
 
 return membership

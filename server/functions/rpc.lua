@@ -154,9 +154,9 @@ function rpc.refusing(reason, message, code, action)
 end
 
 -- For an action that reads objects and writes them back with their versions: it starts over when another call
--- got in between.
-function rpc.retrying(action)
-  for _ = 1, 20 do
+-- got in between, up to `attempts` times (20 if not given).
+function rpc.retrying(action, attempts)
+  for _ = 1, attempts or 20 do
     local ok, result = pcall(action)
     if ok then return result end
     if type(result) ~= "string" or not string.find(result, "version check failed", 1, true) then error(result, 0) end

@@ -59,8 +59,8 @@ local function unless_full(action)
   rpc.refusing("group is full", "Takım dolu", rpc.NOT_NOW, action)
 end
 
--- Every change of a team holds the claims of the players whose memberships it changes and of the team whose
--- members it changes, and answers in the game's words.
+-- Every change of a player's teams holds that player's claim, and every change of a team answers in the game's
+-- words. The server decides whether a team has room, in the one write that adds the member.
 local function define_change(id, handler)
   rpc.define(id, function(player, fields)
     return claims.in_words(function() return handler(player, fields) end)
@@ -68,11 +68,10 @@ local function define_change(id, handler)
 end
 
 local function as_player(player, action)
-  return claims.holding({claims.player(player.id)}, action)
-end
-
-local function in_team(team_id, action)
-  return claims.holding({claims.team(team_id)}, action)
+  return claims.holding(player.id, nil, function(claim)
+    player.claim = claim
+    return action()
+  end)
 end
 
 define_change("rcp_create_group", function(player, fields)
@@ -85,7 +84,7 @@ define_change("rcp_create_group", function(player, fields)
         metadata_of({requiredScore = form.required_score}), TEAM_SIZE)
     end)
     membership.mark_changed(team.id)
-    membership.leave_all_but(team.id, player)
+    membership.leave_all_but(team.id, player, true)
     return {group_id = team.id}
   end)
 end)
@@ -93,24 +92,22 @@ end)
 -- The metadata that the game sends back is not trusted; only the required score changes.
 define_change("rcp_update_group", function(player, fields)
   local form = checked_form(fields)
-  in_team(rpc.id(fields.groupId, "groupId"), function()
-    local team = team_led_by(player, fields.groupId)
-    local metadata = metadata_of(team.metadata)
-    metadata.requiredScore = form.required_score
-    -- An empty text would keep the old description.
-    local description = (form.description == "" and team.description ~= "") and " " or form.description
-    rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
-      nk.group_update(team.id, nil, form.name, nil, nil, description, form.badge, form.open, metadata)
-    end)
-    membership.mark_changed(team.id)
+  local team = team_led_by(player, rpc.id(fields.groupId, "groupId"))
+  local metadata = metadata_of(team.metadata)
+  metadata.requiredScore = form.required_score
+  -- An empty text would keep the old description.
+  local description = (form.description == "" and team.description ~= "") and " " or form.description
+  rpc.refusing(NAME_IN_USE, NAME_IN_USE, rpc.TAKEN, function()
+    nk.group_update(team.id, nil, form.name, nil, nil, description, form.badge, form.open, metadata)
   end)
+  membership.mark_changed(team.id)
 end)
 
--- Gives whether the player is a member now.
+-- Gives whether the player is a member now, and whether they have just entered.
 local function join(team_id, player)
   local team = membership.find_team(team_id)
   local state = membership.state_in(team.id, player.id)
-  if membership.is_member(state) then return false end
+  if membership.is_member(state) then return true, false end
   check_score(team, player.id)
   if team.open then
     rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
@@ -118,6 +115,7 @@ local function join(team_id, player)
     membership.note_request(team.id, player.id)
     membership.make_room_for_request(team)
   end
+  claims.check_held(player.claim)
   unless_full(function()
     -- A request from before the team was opened would make the join do nothing.
     if team.open and state == membership.REQUEST then
@@ -128,15 +126,16 @@ local function join(team_id, player)
   end)
   membership.mark_changed(team.id)
   notices.tidy(team.id)
-  return membership.is_member(membership.state_in(team.id, player.id))
+  local member = membership.is_member(membership.state_in(team.id, player.id))
+  return member, member
 end
 
 define_change("rcp_join_group", function(player, fields)
   local team_id = rpc.id(fields.teamId, "teamId")
+  -- Joining a team that one is in again ends what a change that was cut off left of the other teams.
   as_player(player, function()
-    if in_team(team_id, function() return join(team_id, player) end) then
-      membership.leave_all_but(team_id, player)
-    end
+    local member, entered = join(team_id, player)
+    if member then membership.leave_all_but(team_id, player, entered) end
   end)
 end)
 
@@ -145,53 +144,65 @@ define_change("rcp_leave_group", function(player, fields)
   membership.leave(rpc.id(fields.teamId, "teamId"), player)
 end)
 
--- Accepts a join request. "promotedUserName" is not trusted.
+local function check_request(team_id, user_id)
+  rpc.check(membership.state_in(team_id, user_id) == membership.REQUEST, "Katılma isteği bulunamadı", rpc.NOT_FOUND)
+end
+
+-- Accepts a join request. "promotedUserName" is not trusted. A request of a player whom another team is
+-- accepting at the same moment is as good as ended.
 define_change("rcp_promote_user", function(player, fields)
   local user_id = rpc.id(fields.promotedUserId, "promotedUserId")
   local team_id = rpc.id(fields.teamId, "teamId")
+  local team = team_led_by(player, team_id)
+  check_request(team_id, user_id)
   local accepted = {id = user_id}
-  as_player(accepted, function()
-    local team = in_team(team_id, function()
-      local team = team_led_by(player, team_id)
-      rpc.check(membership.state_in(team.id, user_id) == membership.REQUEST, "Katılma isteği bulunamadı",
-        rpc.NOT_FOUND)
-      check_score(team, user_id)
-      rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
-      unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
-      membership.mark_changed(team.id)
-      notices.tidy(team.id)
-      return team
-    end)
+  claims.holding(user_id, "accept", function(claim)
+    accepted.claim = claim
+    check_request(team_id, user_id)
+    check_score(team, user_id)
+    rpc.check(not membership.is_full(team.id, TEAM_SIZE), "Takım dolu", rpc.NOT_NOW)
+    claims.check_held(claim)
+    unless_full(function() nk.group_users_add(team.id, {user_id}, player.id) end)
+    membership.mark_changed(team.id)
+    notices.tidy(team.id)
     accepted.username = nk.users_get_id({user_id})[1].username
-    membership.leave_all_but(team.id, accepted)
+    membership.leave_all_but(team.id, accepted, true)
     nk.notification_send(user_id, team.name .. " takımına kabul edildin!", {group_id = team.id}, ACCEPTED, player.id,
       true)
+  end, function(purpose)
+    rpc.check(purpose ~= "accept", "Katılma isteği bulunamadı", rpc.NOT_FOUND)
   end)
 end)
 
 -- A leader removes a member, or declines a request, by the server's own call. The removal is made here, under
--- the same claims as every other change, so that the server's call that follows finds nobody left to remove.
--- What this call does not check it leaves to the server's, which refuses it as it always has.
+-- the claim of the membership removed, so that the server's call that follows finds nobody left to remove. What this
+-- call does not check it leaves to the server's, which refuses it as it always has, and nothing is taken or
+-- written before the caller is found to lead the team, and only for players whom the team holds, each once.
+local MOST_NAMED = TEAM_SIZE + membership.MOST_REQUESTS
+
 nk.register_req_before(function(context, request)
-  local team_id = request.group_id
-  if type(team_id) ~= "string" or not string.find(team_id, rpc.UUID) or type(request.user_ids) ~= "table" then
+  local team_id, named = request.group_id, request.user_ids
+  if type(team_id) ~= "string" or not string.find(team_id, rpc.UUID) or type(named) ~= "table" then
     return request
   end
+  rpc.check_field(#named <= MOST_NAMED, "user_ids")
+  if membership.state_in(team_id, context.user_id) ~= membership.LEADER then return request end
+  local held, removed, left = membership.states_of(team_id), {}, {}
   claims.in_words(function()
-    for _, user_id in ipairs(request.user_ids) do
-      if type(user_id) == "string" and string.find(user_id, rpc.UUID) and user_id ~= context.user_id then
-        as_player({id = user_id}, function()
-          in_team(team_id, function()
-            if membership.state_in(team_id, context.user_id) ~= membership.LEADER then return end
-            if membership.state_in(team_id, user_id) == nil then return end
-            membership.mark_changed(team_id)
-            nk.group_users_kick(team_id, {user_id}, context.user_id)
-            notices.tidy(team_id)
-          end)
-        end)
+    for _, user_id in ipairs(named) do
+      if held[user_id] ~= nil and not removed[user_id] and user_id ~= context.user_id then
+        removed[user_id] = true
+        membership.kick(team_id, user_id, context.user_id)
       end
     end
+    if next(removed) ~= nil then notices.tidy(team_id) end
   end)
+  -- A player whom another call is taking out of the team is that call's to remove, so the server's call is not to
+  -- remove anybody whom this one has named; kicking oneself changes nothing.
+  for _, user_id in ipairs(named) do
+    if not removed[user_id] then left[#left + 1] = user_id end
+  end
+  request.user_ids = #left > 0 and left or {context.user_id}
   return request
 end, "KickGroupUsers")
 

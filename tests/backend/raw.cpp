@@ -19,6 +19,16 @@ HttpResult RawRequest(Network& network, int port, const std::string& method, con
     return promise.GetReply().Get();
 }
 
+void SendAndHangUp(int port, const std::string& method, const std::string& target,
+                   const std::string& authorization, const std::string& body,
+                   const std::function<void()>& meanwhile) {
+    Tcp tcp(Tcp::ConnectTo(port));
+    tcp.Write(method + " " + target + " HTTP/1.1\r\nHost: a\r\nAuthorization: " + authorization +
+              "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+              "\r\n\r\n" + body);
+    meanwhile();
+}
+
 SilentSocket::SilentSocket(int port, const std::string& token, const std::string& teamId)
     : tcp_(Tcp::ConnectTo(port, "127.0.0.1", true)) {
     tcp_.Write("GET /ws?token=" + token +

@@ -18,6 +18,12 @@ namespace dizava {
 HttpResult RawRequest(Network& network, int port, const std::string& method, const std::string& target,
                       const std::string& authorization = "", const std::string& body = "");
 
+/// Sends a request and closes the connection without reading the answer, as a client that hangs up part way
+/// does: once `meanwhile` has run.
+void SendAndHangUp(int port, const std::string& method, const std::string& target,
+                   const std::string& authorization, const std::string& body,
+                   const std::function<void()>& meanwhile);
+
 /// A socket that completes its handshake, joins a team's chat and then reads nothing until it drains. It is
 /// narrow, so that what it leaves unread waits in the server.
 class SilentSocket {
