@@ -1,6 +1,7 @@
 #include "local/content.hpp"
 
-#include "base/files.hpp"
+#include <fstream>
+
 #include "local/server.hpp"
 
 namespace dizava::server {
@@ -59,8 +60,8 @@ std::optional<HttpReply> ContentHost::Find(const Target& target) const {
         if (!names || !IsPlainFileName(names->front())) continue;
         for (const fs::path& file : Candidates(shelf->folder, names->front())) {
             std::error_code unreadable;
-            if (!fs::is_regular_file(file, unreadable)) continue;
-            if (auto bytes = ReadFile(file)) return HttpReply{200, std::move(*bytes), ContentType(file)};
+            if (fs::is_regular_file(file, unreadable) && std::ifstream(file).is_open())
+                return HttpReply{200, "", ContentType(file), file};
         }
     }
     return std::nullopt;

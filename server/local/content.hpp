@@ -14,6 +14,7 @@ public:
     ContentHost(std::filesystem::path dataFolder, std::filesystem::path assetsFolder)
         : dataFolder_(std::move(dataFolder)), assetsFolder_(std::move(assetsFolder)) {}
 
+    /// A reply that names the file, which is read as the reply is written.
     std::optional<HttpReply> Find(const Target& target) const;
 
 private:

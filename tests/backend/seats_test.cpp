@@ -126,5 +126,81 @@ TEST(Seats, ShedTheSlowestRequestBeyondTheBudgetAndTellItWhy) {
     EXPECT_EQ(hall.Shed(), (std::vector<std::string>{"", "told", ""})) << "a finished request holds nothing";
 }
 
+TEST(Seats, GiveOneAddressAtMost4096SocketsHoweverManyDescriptorsThereAre) {
+    Hall hall({}, 1 << 20);
+    for (int i = 0; i < 4096; ++i) ASSERT_NE(hall.Socket("flood"), nullptr) << i;
+    EXPECT_EQ(hall.Socket("flood"), nullptr);
+    EXPECT_NE(hall.Socket("honest"), nullptr);
+}
+
+TEST(Seats, ShedForALoginBeyondItsAddressShareTheOneThatHasWaitedLongestOrElseTheNewcomer) {
+    Hall hall({.mostLoggedInPerAddress = 2});
+    // A login is shown while the connection waits, in its request's header.
+    const auto logIn = [&](Guest* guest) {
+        hall.SeatOf(guest).LogIn();
+        return guest;
+    };
+    logIn(hall.Come("a"));
+    Guest* served = logIn(hall.Come("a"));
+    hall.SeatOf(served).StopWaiting();
+    logIn(hall.Come("b"));
+    Guest* third = logIn(hall.Come("a"));
+    EXPECT_EQ(hall.Shed(), (std::vector<std::string>{"cut", "", "", ""})) << "the one that waited longest";
+
+    hall.SeatOf(third).StopWaiting();
+    logIn(hall.Come("a"));
+    EXPECT_EQ(hall.Shed(), (std::vector<std::string>{"cut", "", "", "", "told"}))
+        << "none of the others waits";
+
+    ASSERT_TRUE(hall.SeatOf(served).BecomeSocket());
+    logIn(hall.Come("a"));
+    EXPECT_EQ(hall.Shed(), (std::vector<std::string>{"cut", "", "", "", "told", ""}))
+        << "a socket counts against the sockets alone";
+}
+
+/// A connection whose request has been read, and whose reply of `bytes` has begun.
+Guest* Replying(Hall& hall, const std::string& client, size_t bytes) {
+    Guest* guest = hall.Come(client);
+    hall.SeatOf(guest).StopWaiting();
+    hall.SeatOf(guest).Reply(bytes);
+    return guest;
+}
+
+TEST(Seats, CountRepliesInTheBudgetAndCutTheSlowestWithoutAWord) {
+    Hall hall({.unfinishedBytes = 100'000});
+    Replying(hall, "a", 40'000);
+    Guest* reading = Replying(hall, "b", 40'000);
+    Guest* sending = hall.Come("c");
+    hall.SeatOf(sending).Hold(1'000);
+    hall.now += 10s;
+    hall.SeatOf(reading).Wrote(100'000);
+    hall.SeatOf(sending).Hold(15'000);
+    Replying(hall, "d", 10'000);
+    EXPECT_EQ(hall.Shed(), (std::vector<std::string>{"cut", "", "", ""}))
+        << "it has written nothing, against 10,000 and 1,500 bytes a second and one that has just begun";
+
+    hall.SeatOf(reading).Replied();
+    Replying(hall, "e", 40'000);
+    EXPECT_EQ(hall.Shed(), (std::vector<std::string>{"cut", "", "", "", ""}))
+        << "a written reply holds nothing";
+}
+
+TEST(Seats, CutAReplyThatHasWrittenNothingForAMinuteHoweverLongItTakes) {
+    Hall hall({});
+    Guest* slow = Replying(hall, "a", 8192);
+    Guest* silent = Replying(hall, "b", 8192);
+    hall.SeatOf(hall.Come("c")).Hold(100);
+    int cutAt = 0;
+    for (int second = 1; second <= 600; ++second) {
+        hall.now += 1s;
+        if (second % 59 == 0) hall.SeatOf(slow).Wrote(59 * 80'000);
+        hall.seats.ShedSilent();
+        if (cutAt == 0 && !hall.SeatOf(silent).Seated()) cutAt = second;
+    }
+    EXPECT_EQ(cutAt, 60);
+    EXPECT_EQ(hall.Shed(), (std::vector<std::string>{"", "cut", ""}))
+        << "a slow reply goes on, and a request has a deadline of its own";
+}
+
 }  // namespace
 }  // namespace dizava

@@ -96,6 +96,27 @@ struct Connections {
 
 constexpr const char* busy = "HTTP/1.1 503 Service Unavailable";
 
+/// A text frame from a client, masked with a key of zeros, which leaves its bytes as they are.
+std::string ClientFrame(std::string_view text) {
+    return std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + std::string(text);
+}
+
+/// Whether a socket answers a ping.
+bool Pings(Tcp& socket) {
+    socket.Write(ClientFrame(R"({"cid":"1","ping":{}})"));
+    return socket.Read().find("pong") != std::string::npos;
+}
+
+/// All that comes until the server ends the connection, and whether it reset it rather than closing it.
+std::pair<std::string, bool> ReadToEnd(const Tcp& connection) {
+    std::string all;
+    for (std::array<char, 16 << 10> piece;;) {
+        const ssize_t size = recv(connection.descriptor, piece.data(), piece.size(), 0);
+        if (size <= 0) return {all, size < 0};
+        all.append(piece.data(), size);
+    }
+}
+
 TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddressWithoutALogin) {
     const std::string socketTarget = "/ws?token=" + ada.session->AuthToken();
     std::deque<RawSocket> sockets;
@@ -148,6 +169,71 @@ TEST_F(LocalServer, ShedsTheConnectionsThatWaitLongestAndCapsEachPlayerAndAnAddr
         EXPECT_EQ(connections.Upgrade(*held.back()), "HTTP/1.1 101 Switching Protocols");
     }
     EXPECT_THAT(connections.From("127.0.0.2")->Read(), testing::StartsWith(busy)) << "no connection waits";
+}
+
+TEST_F(LocalServer, ChecksATokenBeforeItShedsASocketForItAndClosesTheSocketThatItSheds) {
+    options.connections = {.mostSockets = 2, .mostSocketsPerAddress = 2};
+    Restart();
+    const Connections player{server->Port(), ada.session->AuthToken()}, stranger{server->Port(), "forged"},
+        other{server->Port(), bora.session->AuthToken()};
+    std::vector<std::unique_ptr<Tcp>> sockets;
+    for (int i = 0; i < 2; ++i) {
+        sockets.push_back(player.From("127.0.0.2"));
+        ASSERT_EQ(player.Upgrade(*sockets.back()), "HTTP/1.1 101 Switching Protocols");
+    }
+    EXPECT_EQ(stranger.Upgrade(*stranger.From("127.0.0.3")), "HTTP/1.1 401 Unauthorized");
+    for (auto& socket : sockets) EXPECT_TRUE(Pings(*socket)) << "none was shed for a stranger";
+
+    sockets.push_back(other.From("127.0.0.3"));
+    EXPECT_EQ(other.Upgrade(*sockets.back()), "HTTP/1.1 101 Switching Protocols");
+    EXPECT_FALSE(Pings(*sockets[0])) << "the oldest of the address that held the most is closed";
+    EXPECT_TRUE(Pings(*sockets[1]));
+    EXPECT_TRUE(Pings(*sockets[2]));
+}
+
+TEST_F(LocalServer, ReadsWhatFollowsTheLastRequestOfAConnectionSoThatItsReplyIsNotReset) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"GET /healthcheck HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "HTTP/1.1 200"},
+        {"GET /ws?token=forged HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n",
+         "HTTP/1.1 401"},
+    };
+    for (const auto& [request, status] : cases) {
+        Tcp connection(Tcp::ConnectTo(server->Port()));
+        // More than the server reads at once, as a client may send before it has seen the reply.
+        connection.Write(request + std::string(64 << 10, 'x'));
+        const auto [answer, reset] = ReadToEnd(connection);
+        EXPECT_THAT(answer, testing::StartsWith(status)) << request;
+        EXPECT_FALSE(reset) << request;
+    }
+}
+
+TEST_F(LocalServer, HoldsWhatRepliesHoldWithinTheBudgetAndCutsTheSlowestOfReadersThatHaveStopped) {
+    // More than a connection's buffers take, so that a reply to a reader that has stopped stays under way.
+    const std::string video(8 << 20, 'v');
+    fs::create_directories(folder / "content/promo");
+    WriteFileAtomically(folder / "content/promo/long.ogv", video);
+    // A file's reply holds a piece of it at a time; this is room for a few.
+    options.connections.unfinishedBytes = 20 << 10;
+    Restart();
+    const std::string request =
+        "GET /content/cross/video/long.ogv HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n";
+    std::vector<std::pair<std::unique_ptr<Tcp>, std::string>> readers;
+    for (int i = 0; i < 6; ++i) {
+        auto& [reader, read] = readers.emplace_back(
+            std::make_unique<Tcp>(Tcp::ConnectTo(server->Port(), "127.0.0.1", true)), "");
+        reader->Write(request);
+        read = reader->Read();
+        EXPECT_THAT(read, testing::StartsWith("HTTP/1.1 200")) << "its reply has begun";
+    }
+    EXPECT_TRUE(Connections::Answers(*Connections{server->Port(), ""}.From("127.0.0.1")));
+    int whole = 0, cut = 0;
+    for (auto& [reader, read] : readers) {
+        read += reader->Finish();
+        ++(read.size() - read.find("\r\n\r\n") - 4 == video.size() ? whole : cut);
+    }
+    EXPECT_GT(cut, 0);
+    EXPECT_GT(whole, 0);
 }
 
 TEST(ConnectionLimits, CountAnIpv6ClientByItsSlash64) {
@@ -247,11 +333,6 @@ TEST_F(LocalServer, ClosesSocketsThatHaveStoppedReadingOnceTheyAreFarBehindAndKe
             EXPECT_LT(drained.messages, said) << example.why;
         }
     }
-}
-
-/// A text frame from a client, masked with a key of zeros, which leaves its bytes as they are.
-std::string ClientFrame(std::string_view text) {
-    return std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + std::string(text);
 }
 
 TEST_F(LocalServer, StopsWithRequestsAndFramesUnderWay) {

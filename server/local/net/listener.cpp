@@ -31,7 +31,10 @@ using asio::ip::udp;
 using boost::system::error_code;
 
 constexpr size_t largestHeader = 64 << 10, largestFrame = 4096;
-constexpr auto longestSilence = 60s;
+/// How long a request may take to come whole, from the end of the one before.
+constexpr auto longestRequest = 60s;
+/// What a reply holds beside a body of text: its header, and the piece of a file under way.
+constexpr size_t replyHeld = 8 << 10;
 
 struct SocketPeer final : Peer, std::enable_shared_from_this<SocketPeer> {
     SocketPeer(beast::tcp_stream stream, Outboxes& outboxes)
@@ -106,7 +109,8 @@ asio::ip::address CountedAs(const asio::ip::address& address) {
     return asio::ip::address_v6(bytes);
 }
 
-constexpr std::string_view busy = R"({"code":14,"message":"The server is busy."})";
+constexpr std::string_view busy = R"({"code":14,"message":"The server is busy."})",
+                           notFound = R"({"code":5,"message":"Not Found"})";
 
 const std::string& BusyReply() {
     static const std::string reply = fmt::format(
@@ -161,15 +165,65 @@ HttpRequest Plain(const Message& message) {
             std::string(message[http::field::authorization]), message.body(), ThroughProxy(message)};
 }
 
-asio::awaitable<void> Write(beast::tcp_stream& stream, HttpReply reply, bool keepAlive, bool headerOnly) {
-    http::response<http::string_body> response;
+/// Holds the reply against the budget until it has been written. The seats cut off a reply that has fallen
+/// silent; one that is slow takes as long as it needs.
+template <class Body>
+asio::awaitable<void> Send(beast::tcp_stream& stream, Seat& seat, http::response<Body>& response,
+                           size_t bodyHeld) {
+    http::response_serializer<Body> serializer(response);
+    stream.expires_never();
+    seat.Reply(replyHeld + bodyHeld);
+    while (seat.Seated() && !serializer.is_done())
+        seat.Wrote(co_await http::async_write_some(stream, serializer, use_awaitable));
+    seat.Replied();
+}
+
+template <class Body>
+void Describe(http::response<Body>& response, const HttpReply& reply, bool keepAlive, uint64_t length) {
     response.result(reply.status);
     response.set(http::field::content_type, reply.contentType);
     response.keep_alive(keepAlive);
-    response.content_length(reply.body.size());
-    if (!headerOnly) response.body() = std::move(reply.body);
-    stream.expires_after(longestSilence);
-    co_await http::async_write(stream, response, use_awaitable);
+    response.content_length(length);
+}
+
+/// A file is read a piece at a time, as the client takes it.
+asio::awaitable<void> Write(beast::tcp_stream& stream, Seat& seat, HttpReply reply, bool keepAlive,
+                            bool headerOnly) {
+    http::file_body::value_type file;
+    if (!reply.file.empty()) {
+        error_code error;
+        file.open(reply.file.c_str(), beast::file_mode::scan, error);
+        // It has gone since it was found.
+        if (error) reply = {404, std::string(notFound)};
+    }
+    const uint64_t length = file.is_open() ? file.size() : reply.body.size();
+    if (headerOnly) {
+        http::response<http::empty_body> response;
+        Describe(response, reply, keepAlive, length);
+        co_return co_await Send(stream, seat, response, 0);
+    }
+    if (file.is_open()) {
+        http::response<http::file_body> response;
+        Describe(response, reply, keepAlive, length);
+        response.body() = std::move(file);
+        co_return co_await Send(stream, seat, response, 0);
+    }
+    http::response<http::string_body> response;
+    Describe(response, reply, keepAlive, length);
+    response.body() = std::move(reply.body);
+    co_await Send(stream, seat, response, length);
+}
+
+/// Ends a connection after its last reply. Closing with input unread would reset the connection, and the
+/// client could lose the reply; what comes for a while is read and dropped.
+asio::awaitable<void> Part(beast::tcp_stream& stream, Seat& seat) {
+    error_code error;
+    std::ignore = stream.socket().shutdown(tcp::socket::shutdown_send, error);
+    stream.expires_after(2s);
+    // It is done, and may go at once to make room.
+    seat.Wait();
+    for (std::array<char, 4096> unread; !error;)
+        co_await stream.async_read_some(asio::buffer(unread), asio::redirect_error(use_awaitable, error));
 }
 
 /// Closing with input unread would reset the connection, and the client could lose the answer; what has
@@ -183,14 +237,11 @@ void TurnAway(tcp::socket& socket) {
         if (::recv(socket.native_handle(), unread.data(), unread.size(), MSG_DONTWAIT) <= 0) break;
 }
 
-/// Closing with input unread would reset the connection, and the client could lose the refusal.
-asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, error_code error) {
+asio::awaitable<void> RefuseUnreadable(beast::tcp_stream& stream, Seat& seat, error_code error) {
     const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
     const std::string message = tooLarge ? "Request too large." : "Malformed request.";
-    co_await Write(stream, {400, R"({"code":3,"message":")" + message + "\"}"}, false, false);
-    stream.socket().shutdown(tcp::socket::shutdown_send);
-    stream.expires_after(2s);
-    for (std::array<char, 512> unread;;) co_await stream.async_read_some(asio::buffer(unread), use_awaitable);
+    co_await Write(stream, seat, {400, R"({"code":3,"message":")" + message + "\"}"}, false, false);
+    co_await Part(stream, seat);
 }
 
 class BeastListener final : public Listener {
@@ -256,19 +307,20 @@ private:
             http::request_parser<GrowingBody> parser;
             parser.header_limit(largestHeader);
             parser.body_limit(limits_.largestBody);
-            stream.expires_after(longestSilence);
+            stream.expires_after(longestRequest);
             // Also one that sends its request byte by byte may be shed, so that it cannot keep others out.
             seat.Wait();
             const error_code error = co_await ReadRequest(stream, buffer, parser, seat);
             seat.StopWaiting();
             seat.Hold(0);
             if (!seat.Seated() || error == http::error::end_of_stream) co_return;
-            if (error) co_return co_await RefuseUnreadable(stream, error);
+            if (error) co_return co_await RefuseUnreadable(stream, seat, error);
             const Message& message = parser.get();
             if (websocket::is_upgrade(message)) co_return co_await Converse(std::move(guest), message);
-            co_await Write(stream, service_->Serve(Plain(message)), message.keep_alive(),
+            co_await Write(stream, seat, service_->Serve(Plain(message)), message.keep_alive(),
                            message.method() == http::verb::head);
-            if (!message.keep_alive()) co_return;
+            if (!seat.Seated()) co_return;
+            if (!message.keep_alive()) co_return co_await Part(stream, seat);
             if (buffer.capacity() > largestFrame) buffer.shrink_to_fit();
         }
     }
@@ -307,15 +359,21 @@ private:
         co_return error;
     }
 
-    /// The seat is kept until the socket closes.
+    /// The seat is kept until the socket closes. The token is checked before a socket is shed for this one.
     asio::awaitable<void> Converse(GuestPtr guest, const Message& upgrade) {
-        if (!guest->seat.BecomeSocket())
-            co_return co_await Write(guest->stream, {503, std::string(busy)}, false, false);
+        Seat& seat = guest->seat;
         const auto peer = guest->peer = std::make_shared<SocketPeer>(std::move(guest->stream), outboxes_);
         guest->connection.Follow(peer->socket.next_layer().socket());
-        if (const auto refusal = service_->OpenSocket(Plain(upgrade), *peer))
-            co_return co_await Write(peer->socket.next_layer(), *refusal, false, false);
-        guest->seat.LogIn();
+        beast::tcp_stream& stream = peer->socket.next_layer();
+        std::optional<HttpReply> refusal = service_->OpenSocket(Plain(upgrade), *peer);
+        if (!refusal && !seat.BecomeSocket()) {
+            service_->SocketClosed(*peer);
+            refusal = HttpReply{503, std::string(busy)};
+        }
+        if (refusal) {
+            co_await Write(stream, seat, std::move(*refusal), false, false);
+            co_return co_await Part(stream, seat);
+        }
         error_code error;
         co_await peer->socket.async_accept(upgrade, asio::redirect_error(use_awaitable, error));
         peer->Flush();
@@ -339,11 +397,13 @@ private:
         }
     }
 
-    /// Gives back what a crowd held once it has gone, which the allocator keeps much of unless asked.
+    /// Cuts off the replies that have fallen silent, and gives back what a crowd held once it has gone, which
+    /// the allocator keeps much of unless asked.
     asio::awaitable<void> Tidy() {
         for (asio::steady_timer timer(io_);;) {
             timer.expires_after(limits_.tidyEvery);
             co_await timer.async_wait(use_awaitable);
+            seats_.ShedSilent();
             if (seats_.HasEbbed()) malloc_trim(0);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ struct HttpReply {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// When given, the body is this file's, read piece by piece as it is written.
+    std::filesystem::path file;
 };
 
 /// The far end of a socket. It can be used until the service is told that it closed.

@@ -9,8 +9,7 @@ Outbox::Outbox(Outboxes& all, Peer& owner) : all_(all), owner_(owner) {
 }
 
 Outbox::~Outbox() {
-    all_.open_.erase(this);
-    all_.held_ -= held_;
+    if (all_.open_.erase(this) > 0) all_.held_ -= held_;
 }
 
 bool Outbox::Add(std::string text) {
@@ -22,7 +21,7 @@ bool Outbox::Add(std::string text) {
     }
     frames_.push_back(std::move(text));
     Hold(bytes, true);
-    while (all_.held_ > all_.mostOfAll_ && !all_.open_.empty()) {
+    while (all_.held_ > all_.mostOfAll_) {
         Outbox& furthest = **std::ranges::max_element(all_.open_, {}, &Outbox::held_);
         furthest.Drop();
         if (&furthest == this) return false;
@@ -38,11 +37,12 @@ void Outbox::pop_front() {
 
 void Outbox::Hold(size_t bytes, bool more) {
     held_ = more ? held_ + bytes : held_ - bytes;
-    all_.held_ = more ? all_.held_ + bytes : all_.held_ - bytes;
+    if (all_.open_.contains(this)) all_.held_ = more ? all_.held_ + bytes : all_.held_ - bytes;
 }
 
 void Outbox::Drop() {
     all_.open_.erase(this);
+    all_.held_ -= held_;
     while (frames_.size() > 1) {
         Hold(frames_.back().size() + perFrame, false);
         frames_.pop_back();

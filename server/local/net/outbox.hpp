@@ -23,6 +23,7 @@ private:
     friend class Outbox;
 
     const size_t mostOfOne_, mostOfAll_;
+    /// What the open ones hold. One that is closed keeps only the frame under way, until its write ends.
     size_t held_ = 0;
     /// Those that still take frames.
     std::unordered_set<Outbox*> open_;
@@ -38,7 +39,7 @@ public:
     Outbox& operator=(const Outbox&) = delete;
 
     /// False when its peer is to be closed, having fallen too far behind. Beyond what all may hold together,
-    /// the peer furthest behind is closed, which may be this one.
+    /// the peers furthest behind are closed, as many as bring the rest within it, which may be this one.
     bool Add(std::string text);
 
     bool empty() const { return frames_.empty(); }
