@@ -18,6 +18,17 @@ namespace dizava {
 HttpResult RawRequest(Network& network, int port, const std::string& method, const std::string& target,
                       const std::string& authorization = "", const std::string& body = "");
 
+/// Sends an HTTP request on a connection of its own, and gives the answer. With `hangUpLeaving`, leaves so
+/// many of its last bytes unsent, hangs up at once and gives nothing.
+HttpResult RequestOnTcp(int port, const std::string& method, const std::string& target,
+                        const std::string& authorization, const std::string& body,
+                        std::optional<size_t> hangUpLeaving = std::nullopt);
+
+/// Opens a socket on a connection of its own, sends these messages at once but for so many of their last
+/// bytes, and hangs up.
+void SendAndHangUp(int port, const std::string& token, const std::vector<std::string>& messages,
+                   size_t leaving);
+
 /// A socket that completes its handshake, joins a team's chat and then reads nothing until it drains. It is
 /// narrow, so that what it leaves unread waits in the server.
 class SilentSocket {
