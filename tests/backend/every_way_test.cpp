@@ -274,6 +274,10 @@ void AllAsTheFirst(const Answers& answers) {
     EXPECT_THAT(answers, testing::Each(answers[0]));
 }
 
+const std::string tooFast = "Bu puan bu kadar sürede kazanılamaz";
+/// A call that found others writing the same budget too often; it wrote nothing.
+const std::string busy = "Sunucu meşgul";
+
 /// Whether the tournament takes stars now.
 bool RoundIsOn(TestPlayer& player) {
     return player.Rpc("get_tournament_status").value("exist", "") == "true";
@@ -286,8 +290,7 @@ void StarsWithinTheRate(Scene& s, const Answers& answers) {
         EXPECT_THAT(answers, testing::Each(answers[0]));
         return;
     }
-    EXPECT_THAT(Outcomes(answers),
-                testing::Each(testing::AnyOf("ok", "Bu puan bu kadar sürede kazanılamaz")));
+    EXPECT_THAT(Outcomes(answers), testing::Each(testing::AnyOf("ok", tooFast, busy)));
     EXPECT_LE(s.member.Rpc("get_tournament_status").value("score", 0), 250 + 1.35 * s.Seconds());
 }
 
@@ -334,8 +337,7 @@ const std::vector<Way> ways = {
      .holds =
          [](Scene& s, const Answers& answers) {
              EXPECT_EQ(answers[0].outcome, "ok");
-             EXPECT_THAT(Outcomes(answers),
-                         testing::Each(testing::AnyOf("ok", "Bu puan bu kadar sürede kazanılamaz")));
+             EXPECT_THAT(Outcomes(answers), testing::Each(testing::AnyOf("ok", tooFast, busy)));
              const int64_t total = ScoreOn(s.leader, "global_alltime_leaderboard", s.member);
              EXPECT_LE(total, 6'000 + 6 * s.Seconds()) << "a new account's 6,000, and 6 points a second";
              EXPECT_EQ(ScoreOn(s.leader, "region_alltime_leaderboard_TR34", s.member), total);
