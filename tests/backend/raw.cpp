@@ -2,11 +2,50 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
+
 namespace dizava {
 namespace {
 
 Url LocalUrl(int port, const std::string& target) {
     return {.secure = false, .host = "127.0.0.1", .port = port, .target = target};
+}
+
+/// Completes the handshake of a socket.
+void Upgrade(Tcp& tcp, const std::string& token) {
+    tcp.Write("GET /ws?token=" + token +
+              " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+              "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    std::string answer;
+    for (char next = 0; !answer.ends_with("\r\n\r\n") && recv(tcp.descriptor, &next, 1, 0) == 1;)
+        answer += next;
+    if (!answer.starts_with("HTTP/1.1 101")) throw std::runtime_error("the socket was refused: " + answer);
+}
+
+/// A client's frame of text, masked, here with a key of zeros.
+std::string ClientFrame(const std::string& text) {
+    std::string frame = "\x81";
+    if (text.size() < 126) {
+        frame += static_cast<char>(0x80 | text.size());
+    } else {
+        frame += '\xfe';
+        frame += static_cast<char>(text.size() >> 8);
+        frame += static_cast<char>(text.size() & 0xff);
+    }
+    return frame + std::string(4, '\0') + text;
+}
+
+/// The body of a chunked answer.
+std::string Unchunked(std::string_view chunks) {
+    std::string body;
+    while (true) {
+        const size_t line = chunks.find("\r\n");
+        if (line == std::string_view::npos) return body;
+        const size_t size = std::stoul(std::string(chunks.substr(0, line)), nullptr, 16);
+        if (size == 0) return body;
+        body += chunks.substr(line + 2, size);
+        chunks.remove_prefix(std::min(chunks.size(), line + 2 + size + 2));
+    }
 }
 
 }  // namespace
@@ -19,9 +58,9 @@ HttpResult RawRequest(Network& network, int port, const std::string& method, con
     return promise.GetReply().Get();
 }
 
-void SendAndHangUp(int port, const std::string& method, const std::string& target,
-                   const std::string& authorization, const std::string& body,
-                   const std::function<void()>& meanwhile) {
+void RequestAndHangUp(int port, const std::string& method, const std::string& target,
+                      const std::string& authorization, const std::string& body,
+                      const std::function<void()>& meanwhile) {
     Tcp tcp(Tcp::ConnectTo(port));
     tcp.Write(method + " " + target + " HTTP/1.1\r\nHost: a\r\nAuthorization: " + authorization +
               "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
@@ -29,29 +68,45 @@ void SendAndHangUp(int port, const std::string& method, const std::string& targe
     meanwhile();
 }
 
+HttpResult RequestOnTcp(int port, const std::string& method, const std::string& target,
+                        const std::string& authorization, const std::string& body,
+                        std::optional<size_t> hangUpLeaving) {
+    Tcp tcp(Tcp::ConnectTo(port));
+    const std::string request =
+        method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: " + authorization +
+        "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+        "\r\nConnection: close\r\n\r\n" + body;
+    tcp.Write(std::string_view(request).substr(0, request.size() - hangUpLeaving.value_or(0)));
+    if (hangUpLeaving) return {};
+    std::string answer;
+    for (std::string piece; !(piece = tcp.Read()).empty();) answer += piece;
+    const size_t head = answer.find("\r\n\r\n");
+    if (!answer.starts_with("HTTP/1.1 ") || head == std::string::npos) return {.failure = "no answer"};
+    std::string headers = answer.substr(0, head);
+    std::ranges::transform(headers, headers.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string_view rest = std::string_view(answer).substr(head + 4);
+    return {.status = std::stoi(answer.substr(9, 3)),
+            .body = headers.find("transfer-encoding: chunked") != std::string::npos ? Unchunked(rest)
+                                                                                    : std::string(rest)};
+}
+
+void SendAndHangUp(int port, const std::string& token, const std::vector<std::string>& messages,
+                   size_t leaving) {
+    Tcp tcp(Tcp::ConnectTo(port));
+    Upgrade(tcp, token);
+    std::string frames;
+    for (const std::string& message : messages) frames += ClientFrame(message);
+    tcp.Write(std::string_view(frames).substr(0, frames.size() - leaving));
+}
+
 SilentSocket::SilentSocket(int port, const std::string& token, const std::string& teamId)
     : tcp_(Tcp::ConnectTo(port, "127.0.0.1", true)) {
-    tcp_.Write("GET /ws?token=" + token +
-               " HTTP/1.1\r\nHost: a\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-               "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    std::string answer;
-    for (char next = 0; !answer.ends_with("\r\n\r\n") && recv(tcp_.descriptor, &next, 1, 0) == 1;)
-        answer += next;
-    if (!answer.starts_with("HTTP/1.1 101")) throw std::runtime_error("the socket was refused: " + answer);
+    Upgrade(tcp_, token);
     const std::string join =
         nlohmann::json{{"cid", "1"},
                        {"channel_join", {{"type", 3}, {"target", teamId}, {"persistence", true}}}}
             .dump();
-    // A client's frame is masked, here with a key of zeros.
-    std::string frame = "\x81";
-    if (join.size() < 126) {
-        frame += static_cast<char>(0x80 | join.size());
-    } else {
-        frame += '\xfe';
-        frame += static_cast<char>(join.size() >> 8);
-        frame += static_cast<char>(join.size() & 0xff);
-    }
-    tcp_.Write(frame + std::string(4, '\0') + join);
+    tcp_.Write(ClientFrame(join));
 }
 
 SilentSocket::Drained SilentSocket::Drain(int most) {

@@ -20,9 +20,20 @@ HttpResult RawRequest(Network& network, int port, const std::string& method, con
 
 /// Sends a request and closes the connection without reading the answer, as a client that hangs up part way
 /// does: once `meanwhile` has run.
-void SendAndHangUp(int port, const std::string& method, const std::string& target,
-                   const std::string& authorization, const std::string& body,
-                   const std::function<void()>& meanwhile);
+void RequestAndHangUp(int port, const std::string& method, const std::string& target,
+                      const std::string& authorization, const std::string& body,
+                      const std::function<void()>& meanwhile);
+
+/// Sends an HTTP request on a connection of its own, and gives the answer. With `hangUpLeaving`, leaves so
+/// many of its last bytes unsent, hangs up at once and gives nothing.
+HttpResult RequestOnTcp(int port, const std::string& method, const std::string& target,
+                        const std::string& authorization, const std::string& body,
+                        std::optional<size_t> hangUpLeaving = std::nullopt);
+
+/// Opens a socket on a connection of its own, sends these messages at once but for so many of their last
+/// bytes, and hangs up.
+void SendAndHangUp(int port, const std::string& token, const std::vector<std::string>& messages,
+                   size_t leaving);
 
 /// A socket that completes its handshake, joins a team's chat and then reads nothing until it drains. It is
 /// narrow, so that what it leaves unread waits in the server.

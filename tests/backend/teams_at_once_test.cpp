@@ -247,8 +247,8 @@ void KickAndHangUp(TestBackend& backend, TestPlayer& kicker, const std::string& 
                    const std::vector<std::string>& ids) {
     std::string target = "/v2/group/" + team + "/kick?";
     for (const std::string& id : ids) target += "user_ids=" + id + "&";
-    SendAndHangUp(backend.players.address.port, "POST", target, BearerOf(kicker), "",
-                  [&] { kicker.client->ListGroupUsersAsync(kicker.session, team, 1).Get(); });
+    RequestAndHangUp(backend.players.address.port, "POST", target, BearerOf(kicker), "",
+                     [&] { kicker.client->ListGroupUsersAsync(kicker.session, team, 1).Get(); });
 }
 
 TEST_P(TeamsAtOnce, NoStrangerOrHangUpHoldsATeamOrSplitsAPlayer) {
@@ -300,9 +300,9 @@ struct TeamCall {
             kick ? "/v2/group/" + payload.at("teamId").get<std::string>() + "/kick?" : "/v2/rpc/" + function;
         if (kick)
             for (const json& id : payload.at("userIds")) target += "user_ids=" + id.get<std::string>() + "&";
-        dizava::SendAndHangUp(backend.players.address.port, "POST", target, BearerOf(*caller),
-                              kick ? "" : json(payload.dump()).dump(),
-                              [&] { caller->client->ListUserGroupsAsync(caller->session, 1).Get(); });
+        RequestAndHangUp(backend.players.address.port, "POST", target, BearerOf(*caller),
+                         kick ? "" : json(payload.dump()).dump(),
+                         [&] { caller->client->ListUserGroupsAsync(caller->session, 1).Get(); });
     }
 };
 
