@@ -87,13 +87,14 @@ end
 -- A call whose answer was lost may come again; each of them answers its repeat as it did the first time, and
 -- changes nothing more.
 
+-- Whether a call repeats one made before comes back from the step that is tried again, not through a local of
+-- the function around it: on a real server's Lua, a closure that has failed once inside a protected call no
+-- longer changes the locals that it shares with that function.
 rpc.define("rpc_make_user_help_request", function(player, fields)
   local team_id, message_id = checked_ids(player, fields)
-  local repeated = false
-  local record = rpc.retrying(function()
+  local made = rpc.retrying(function()
     local own, now = read_record(team_id, player.id), rpc.now()
-    repeated = own.value.channel_message_id == message_id
-    if repeated then return own end
+    if own.value.channel_message_id == message_id then return {record = own, repeated = true} end
     local last = own.value.request_date
     rpc.check(last == nil or now >= last + WAIT_SECONDS, "Yeniden yardım istemek için beklemelisin", rpc.NOT_NOW)
     own.value = {
@@ -101,10 +102,10 @@ rpc.define("rpc_make_user_help_request", function(player, fields)
       total_help_count = own.value.total_help_count,
     }
     write_records({own})
-    return own
+    return {record = own, repeated = false}
   end)
-  if not repeated then tell_team(record, player, ASKED, "Bir takım arkadaşın yardım istiyor.") end
-  return wrapped(record)
+  if not made.repeated then tell_team(made.record, player, ASKED, "Bir takım arkadaşın yardım istiyor.") end
+  return wrapped(made.record)
 end)
 
 rpc.define("rpc_help_other_user", function(player, fields)
@@ -112,11 +113,11 @@ rpc.define("rpc_help_other_user", function(player, fields)
   local asker_id = rpc.id(fields.helped_user_id, "helped_user_id")
   rpc.check(asker_id ~= player.id, "Kendine yardım edemezsin", rpc.FORBIDDEN)
   check_member(team_id, asker_id, "Bu oyuncu takımında değil")
-  local repeated = false
-  local record = rpc.retrying(function()
+  local made = rpc.retrying(function()
     local asked = read_record(team_id, asker_id)
-    repeated = asked.value.channel_message_id == message_id and has_helped(asked, player.id)
-    if repeated then return asked end
+    if asked.value.channel_message_id == message_id and has_helped(asked, player.id) then
+      return {record = asked, repeated = true}
+    end
     local request, own = read_request(team_id, asker_id, message_id), read_record(team_id, player.id)
     local helpers = request.value.helped_users
     rpc.check(#helpers < HELPS_NEEDED, "Yardım tamamlandı", rpc.NOT_NOW)
@@ -124,10 +125,10 @@ rpc.define("rpc_help_other_user", function(player, fields)
     request.value.help_status = #helpers
     own.value.total_help_count = own.value.total_help_count + 1
     write_records({request, own})
-    return request
+    return {record = request, repeated = false}
   end)
-  if not repeated then tell_team(record, player, HELPED, "Bir takım arkadaşın yardım etti.") end
-  return wrapped(record)
+  if not made.repeated then tell_team(made.record, player, HELPED, "Bir takım arkadaşın yardım etti.") end
+  return wrapped(made.record)
 end)
 
 rpc.define("rpc_help_collect", function(player, fields)

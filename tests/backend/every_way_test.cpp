@@ -634,6 +634,38 @@ std::string RowName(const testing::TestParamInfo<std::tuple<Where, const Way*>>&
     return std::get<1>(info.param)->name;
 }
 
+/// The same call, made many times at once from a fresh start, acts once: each copy reads before any has
+/// written, so all but one are tried again and find the first one's work.
+using SameCallsAtOnce = AnyServerTest;
+
+TEST_P(SameCallsAtOnce, TellTheTeamOnce) {
+    const std::string team = ada.CreateTeam(players.TeamName("Bir Kez"));
+    bora.JoinTeam(team);
+    ada.JoinChat(team);
+    const json help{{"group_id", team}, {"message_id", ada.Say("yardım")}, {"helped_user_id", ada.id}};
+    const auto atOnce = [&](TestPlayer& caller, const std::string& function) {
+        std::vector<Reply<std::string>> replies;
+        for (int i = 0; i < 10; ++i)
+            replies.push_back(caller.client->RpcAsync(caller.session, function, help.dump()));
+        std::set<std::string> answers;
+        for (const auto& reply : replies) answers.insert(json::parse(reply.Get()).dump());
+        EXPECT_EQ(answers.size(), 1u) << function << ": each copy answers as the first";
+    };
+    const auto told = [](TestPlayer& player, int code) {
+        const auto stored =
+            player.client->ListNotificationsAsync(player.session, 100, "").Get().Notifications;
+        return std::ranges::count(Each(stored, &Notification::Code), code);
+    };
+
+    atOnce(ada, "rpc_make_user_help_request");
+    EXPECT_EQ(told(bora, 70), 1);
+    atOnce(bora, "rpc_help_other_user");
+    EXPECT_EQ(told(ada, 71), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Local, SameCallsAtOnce, testing::Values(Where::Local));
+INSTANTIATE_TEST_SUITE_P(Outside, SameCallsAtOnce, testing::Values(Where::Outside));
+
 INSTANTIATE_TEST_SUITE_P(Local, EveryWay, testing::ValuesIn(Rows(Where::Local)), RowName);
 INSTANTIATE_TEST_SUITE_P(Outside, EveryWay, testing::ValuesIn(Rows(Where::Outside)), RowName);
 
