@@ -501,12 +501,23 @@ const std::vector<Way> ways = {
          },
      .holds =
          [](Scene& s, const Answers& answers) {
-             EXPECT_EQ(answers[0].outcome, "ok");
+             // A change that its client hung up on may run on, as it does behind a proxy: still under way
+             // when the honest call comes, which then finds the month spent, or cut off between spending the
+             // month and changing the account, which spends the month and changes nothing. Either way the
+             // player stands on one region's boards.
+             const std::string held = s.member.client->GetAccountAsync(s.member.session).Get().User.Location;
+             ASSERT_THAT(held, testing::AnyOf("DE", "TR34"));
+             if (held == "TR34")
+                 EXPECT_EQ(answers[0].outcome, onceAMonth);
+             else
+                 EXPECT_THAT(answers[0].outcome, testing::AnyOf("ok", onceAMonth));
              for (size_t i = 1; i < answers.size(); ++i)
-                 EXPECT_EQ(answers[i].outcome, RegionOf(static_cast<int>(i - 1)) == "DE" ? "ok" : onceAMonth)
+                 EXPECT_EQ(answers[i].outcome, RegionOf(static_cast<int>(i - 1)) == held ? "ok" : onceAMonth)
                      << i;
-             EXPECT_EQ(s.member.client->GetAccountAsync(s.member.session).Get().User.Location, "DE");
-             EXPECT_EQ(ScoreOn(s.leader, "region_alltime_leaderboard_TR34", s.member), -1);
+             EXPECT_EQ(ScoreOn(s.leader, "region_alltime_leaderboard_TR34", s.member),
+                       held == "DE" ? -1 : 100);
+             EXPECT_EQ(ScoreOn(s.leader, "region_alltime_leaderboard_DE", s.member), -1)
+                 << "no score was posted since";
          },
      .prepare = [](TestBackend&, Scene& s) { s.member.PostScore(100, 100); }},
     {.name = "chat_message",
