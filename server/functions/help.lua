@@ -77,8 +77,8 @@ local function has_helped(record, user_id)
   return false
 end
 
-local function read_request(team_id, user_id, message_id)
-  local record = read_record(team_id, user_id)
+-- The record as read, which is the one written, so that what another call wrote in between fails the write.
+local function check_request(record, message_id)
   rpc.check(record.value.channel_message_id == message_id and record.value.help_status ~= NO_REQUEST,
     "Yardım isteği bulunamadı", rpc.NOT_FOUND)
   return record
@@ -118,7 +118,7 @@ rpc.define("rpc_help_other_user", function(player, fields)
     if asked.value.channel_message_id == message_id and has_helped(asked, player.id) then
       return {record = asked, repeated = true}
     end
-    local request, own = read_request(team_id, asker_id, message_id), read_record(team_id, player.id)
+    local request, own = check_request(asked, message_id), read_record(team_id, player.id)
     local helpers = request.value.helped_users
     rpc.check(#helpers < HELPS_NEEDED, "Yardım tamamlandı", rpc.NOT_NOW)
     helpers[#helpers + 1] = player.id
@@ -138,7 +138,7 @@ rpc.define("rpc_help_collect", function(player, fields)
     if collected.value.channel_message_id == message_id and collected.value.help_status == NO_REQUEST then
       return collected
     end
-    local own = read_request(team_id, player.id, message_id)
+    local own = check_request(collected, message_id)
     rpc.check(own.value.help_status == HELPS_NEEDED, "Yardım henüz tamamlanmadı", rpc.NOT_NOW)
     own.value.help_status = NO_REQUEST
     write_records({own})
