@@ -154,12 +154,18 @@ function rpc.refusing(reason, message, code, action)
 end
 
 -- For an action that reads objects and writes them back with their versions: it starts over when another call
--- got in between, up to `attempts` times (20 if not given).
+-- got in between, up to `attempts` times (20 if not given). A real server's database may also end one of two
+-- writes that wait for each other, which then changed nothing and may start over too.
+local function got_in_between(failure)
+  return type(failure) == "string" and (string.find(failure, "version check failed", 1, true) ~= nil
+    or string.find(failure, "deadlock detected", 1, true) ~= nil)
+end
+
 function rpc.retrying(action, attempts)
   for _ = 1, attempts or 20 do
     local ok, result = pcall(action)
     if ok then return result end
-    if type(result) ~= "string" or not string.find(result, "version check failed", 1, true) then error(result, 0) end
+    if not got_in_between(result) then error(result, 0) end
   end
   error({"Sunucu meşgul", rpc.NOT_NOW})
 end
