@@ -11,22 +11,9 @@ local TOO_FAST = "Çok hızlı yazıyorsun. Biraz bekleyip yeniden dene."
 local KEPT = 100
 local PAGE = 100
 
--- Spends one message of the player's budget, or refuses it. The budget is stored, since parallel messages of one
--- socket are checked at once, and the write of each checks the version that it read. A budget stored at a time
--- that the clock, stepped back since, has not reached again is taken as made now: it grows by nothing, and
--- grows from now on, for which a refusal too stores it.
+-- Spends one message of the player's budget, or refuses it; the server keeps the budgets in `chat_budget`.
 local function spend_message(user_id)
-  rpc.retrying(function()
-    local budget, write_of = rpc.read_private("chat_budget", user_id)
-    local now = nk.time() / 1000
-    local left = BURST
-    if budget then left = math.min(BURST, budget.left + math.max(now - budget.time, 0) * PER_SECOND) end
-    if left < 1 then
-      if budget.time > now then nk.storage_write({write_of({left = left, time = now})}) end
-      error({TOO_FAST, rpc.NOT_NOW})
-    end
-    nk.storage_write({write_of({left = left - 1, time = now})})
-  end)
+  rpc.take_one("chat_budget", user_id, BURST, 1 / PER_SECOND, TOO_FAST)
 end
 
 -- The team of a channel that the player may write to, or nil.

@@ -84,29 +84,10 @@ end
 local JOIN_BURST, JOIN_EVERY_SECONDS = 10, 5
 local TOO_OFTEN = "Sohbete çok sık girip çıkıyorsun. Biraz bekleyip yeniden dene."
 
--- The budget at `now`, which time fills up to `burst`, one each `every_seconds`. A clock that stepped back fills
--- nothing, and what is left goes on from the time that it shows.
-local function budget_at(stored, now, burst, every_seconds)
-  if type(stored) ~= "table" or type(stored.left) ~= "number" or type(stored.time) ~= "number" then
-    return {left = burst, time = now}
-  end
-  return {left = math.min(burst, stored.left + math.max(now - stored.time, 0) / every_seconds), time = now}
-end
-
 -- Before the player enters a team's chat; refuses one that comes too soon. The replay that follows it starts
--- the count of kept notifications of help asked again. A budget stored at a time that the clock, stepped back
--- since, has not reached again grows from now on, for which a refusal too stores it.
+-- the count of kept notifications of help asked again.
 function notices.enter_chat(user_id)
-  rpc.retrying(function()
-    local stored, write_of = rpc.read_private("chat_joins", user_id)
-    local budget = budget_at(stored, nk.time() / 1000, JOIN_BURST, JOIN_EVERY_SECONDS)
-    if budget.left < 1 then
-      if stored.time > budget.time then nk.storage_write({write_of(budget)}) end
-      error({TOO_OFTEN, rpc.NOT_NOW})
-    end
-    budget.left = budget.left - 1
-    nk.storage_write({write_of(budget), help_count_of(user_id, 0)})
-  end)
+  rpc.take_one("chat_joins", user_id, JOIN_BURST, JOIN_EVERY_SECONDS, TOO_OFTEN, {help_count_of(user_id, 0)})
 end
 
 return notices

@@ -145,6 +145,29 @@ function rpc.spend(budget, score, now, rate, ceiling, message)
   return {score = budget.score + taken, time = now, left = left - spent, ready = ready - spent}
 end
 
+-- A player's budget of `burst` at once and then one each `every_seconds`, kept by the server in `collection`:
+-- takes one, with the writes `also`, or refuses with `message`. Parallel calls of one player are checked at once,
+-- and the write of each checks the version that it read. A budget stored at a time that the clock, stepped back
+-- since, has not reached again is taken as made now: it grows by nothing, and grows from now on, for which a
+-- refusal too stores it.
+function rpc.take_one(collection, user_id, burst, every_seconds, message, also)
+  rpc.retrying(function()
+    local stored, write_of = rpc.read_private(collection, user_id)
+    local now = nk.time() / 1000
+    local left = burst
+    if type(stored) == "table" and type(stored.left) == "number" and type(stored.time) == "number" then
+      left = math.min(burst, stored.left + math.max(now - stored.time, 0) / every_seconds)
+    end
+    if left < 1 then
+      if stored.time > now then nk.storage_write({write_of({left = left, time = now})}) end
+      error({message, rpc.NOT_NOW})
+    end
+    local writes = {write_of({left = left - 1, time = now})}
+    for _, write in ipairs(also or {}) do writes[#writes + 1] = write end
+    nk.storage_write(writes)
+  end)
+end
+
 -- Calls `action`, and turns a failure whose text holds `reason` into a refusal.
 function rpc.refusing(reason, message, code, action)
   local ok, failure = pcall(action)
